@@ -1,0 +1,29 @@
+#include "integer_text.h"
+
+#include <limits>
+
+std::optional<std::int32_t> integerFromText(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+
+    // Accumulate the magnitude; one more than INT32_MAX is allowed for the minimum.
+    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}

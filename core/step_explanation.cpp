@@ -1,0 +1,71 @@
+#include "step_explanation.h"
+
+#include <utility>
+
+namespace {
+
+StepOutcome advance(int next, std::string status)
+{
+    return {std::move(status), next, false, false};
+}
+
+StepOutcome conclude(std::string status)
+{
+    return {std::move(status), 1, false, true};
+}
+
+// Reached only when Random or Construct replaced the pair in the middle of an explanation:
+// the stage waits until a pair that passes it is defined.
+StepOutcome stay(int stage)
+{
+    return {std::nullopt, stage, false, false};
+}
+
+StepOutcome withRectangles(StepOutcome outcome)
+{
+    outcome.drawsRectangles = true;
+    return outcome;
+}
+
+} // namespace
+
+StepOutcome explainStage(int stage, const SegmentPair& pair)
+{
+    const bool first = firstInequality(pair);
+    const bool both = first && secondInequality(pair);
+
+    switch (stage) {
+    case 1:
+        return advance(2, "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.");
+    case 2:
+        if (first) {
+            return advance(3, "Step2: The first inequality is true. "
+                              "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.");
+        }
+        return conclude("Step2: The first inequality is not true. Segments are not crossing.");
+    case 3:
+        if (both) {
+            return advance(4, "Step3: Both of inequalities are true. "
+                              "Checking if rectangles are crossing.");
+        }
+        if (first) {
+            return conclude("Step3: The second inequality is not true. Segments are not crossing.");
+        }
+        return stay(3);
+    case 4:
+        if (!both) {
+            return stay(4);
+        }
+        if (rectanglesCross(pair)) {
+            return withRectangles(advance(5, "Step4: Rectangles are crossing."));
+        }
+        return withRectangles(
+            conclude("Step4: Rectangles are not crossing. Segments are not crossing."));
+    default: // 5, the conclusion
+        if (CrossingTest(pair)) {
+            return conclude("Step5: Rectangles are crossing, the first and second inequalities "
+                            "are true. Segments are crossing.");
+        }
+        return stay(5);
+    }
+}

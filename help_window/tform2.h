@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_tform2.h"
+
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+// The help window: what the program does, the three ways to define the segments, and a link
+// to a description of the algorithm.
+class TForm2 : public QWidget, private Ui::TForm2
+{
+    Q_OBJECT
+
+public:
+    using UrlOpener = std::function<void(const QUrl&)>;
+
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // The link hands the page to this; by default the desktop's handler for web addresses.
+    void setUrlOpener(UrlOpener opener);
+
+private:
+    void Button1Click();
+    void Label2Click();
+
+    UrlOpener openUrl;
+};

@@ -1,0 +1,194 @@
+#include "board.h"
+
+#include "board_size.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+Board::Board(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+QSize Board::sizeHint() const
+{
+    return {boardWidth, boardHeight};
+}
+
+void Board::clear()
+{
+    image = QImage();
+    update();
+}
+
+void Board::setPenColor(QColor color)
+{
+    raster();
+    penColor = color;
+}
+
+void Board::setPenWidth(int width)
+{
+    raster();
+    penWidth = width;
+}
+
+void Board::setBrushStyle(BrushStyle style)
+{
+    raster();
+    brushStyle = style;
+}
+
+void Board::moveTo(Point p)
+{
+    raster();
+    position = p;
+}
+
+void Board::lineTo(Point p)
+{
+    raster();
+    const Point start = position;
+    // Bresenham's walk from the current position, stopping one pixel short of p.
+    const std::int64_t dx = std::abs(std::int64_t{p.x} - position.x);
+    const std::int64_t dy = -std::abs(std::int64_t{p.y} - position.y);
+    const int stepX = position.x < p.x ? 1 : -1;
+    const int stepY = position.y < p.y ? 1 : -1;
+    std::int64_t error = dx + dy;
+    std::int64_t x = position.x;
+    std::int64_t y = position.y;
+    while (x != p.x || y != p.y) {
+        stampPen(static_cast<int>(x), static_cast<int>(y));
+        const std::int64_t doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    updateAround(QRect(QPoint(std::min(start.x, p.x), std::min(start.y, p.y)),
+                       QPoint(std::max(start.x, p.x), std::max(start.y, p.y))));
+    position = p;
+}
+
+void Board::rectangle(Point corner1, Point corner2)
+{
+    raster();
+    const int left = std::min(corner1.x, corner2.x);
+    const int right = std::max(corner1.x, corner2.x) - 1;
+    const int top = std::min(corner1.y, corner2.y);
+    const int bottom = std::max(corner1.y, corner2.y) - 1;
+    if (right < left || bottom < top) {
+        return;
+    }
+    if (brushStyle == BrushStyle::Solid) {
+        fill(QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)), Qt::white);
+    }
+    for (int x = left; x <= right; ++x) {
+        stampPen(x, top);
+        stampPen(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        stampPen(left, y);
+        stampPen(right, y);
+    }
+    updateAround(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void Board::paintEvent(QPaintEvent* event)
+{
+    if (image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), image, event->rect());
+}
+
+void Board::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        leftPressPending = true;
+    }
+}
+
+void Board::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click fixes nothing: its release gives no click.
+}
+
+void Board::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pointer(static_cast<int>(std::floor(event->position().x())),
+                         static_cast<int>(std::floor(event->position().y())));
+    // Qt grabs the mouse for any button; only a held left button reports positions off the board.
+    if (rect().contains(pointer) || event->buttons().testFlag(Qt::LeftButton)) {
+        emit moved(pointer.x(), pointer.y());
+    }
+}
+
+void Board::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !leftPressPending) {
+        return;
+    }
+    leftPressPending = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void Board::changeEvent(QEvent* event)
+{
+    // A disabled board receives no release, so a press held across disabling is dropped.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        leftPressPending = false;
+    }
+    QWidget::changeEvent(event);
+}
+
+QImage& Board::raster()
+{
+    if (image.isNull()) {
+        image = QImage(boardWidth, boardHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        penColor = Qt::black;
+        penWidth = 1;
+        brushStyle = BrushStyle::Solid;
+        position = {0, 0};
+        update();
+    }
+    return image;
+}
+
+void Board::fill(QRect area, QColor color)
+{
+    const QRect clipped = area.intersected(image.rect());
+    if (clipped.isEmpty()) {
+        return;
+    }
+    const QRgb rgb = color.rgb();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    }
+}
+
+// The pen covers a square of its width around each pixel of a one-pixel-wide path.
+void Board::stampPen(int x, int y)
+{
+    const int before = (penWidth - 1) / 2;
+    fill(QRect(x - before, y - before, penWidth, penWidth), penColor);
+}
+
+// Repaints the pixels that a path drawn with the current pen can have touched.
+void Board::updateAround(QRect path)
+{
+    const int margin = penWidth / 2 + 1;
+    update(path.adjusted(-margin, -margin, margin, margin).intersected(rect()));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "segment_pair.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+// The drawing board: a raster picture shown unscaled, with a pen-and-brush canvas over it,
+// and the mouse turned into moves and clicks for point entry.
+//
+// Canvas rules: clear() drops the picture; the next drawing call makes a new white raster
+// with a black pen of width 1, a solid white brush and the current position at (0, 0).
+// lineTo() leaves its end pixel undrawn and moves there; rectangle() fills its inside with
+// the brush and draws its border, with a width-1 pen, on columns left and right - 1 and rows
+// top and bottom - 1 of the ordered corners, without touching the current position.
+class Board : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class BrushStyle { Solid, Clear };
+
+    explicit Board(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    void clear();
+    void setPenColor(QColor color);
+    void setPenWidth(int width);
+    void setBrushStyle(BrushStyle style);
+    void moveTo(Point p);
+    void lineTo(Point p);
+    void rectangle(Point corner1, Point corner2);
+
+signals:
+    // Every pointer position over the board, and outside it while a left press is held.
+    void moved(int x, int y);
+    // A left press on the board released over it; the second press of a double click gives none.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QImage& raster();
+    void fill(QRect area, QColor color);
+    void stampPen(int x, int y);
+    void updateAround(QRect path);
+
+    QImage image;
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Point position{0, 0};
+    bool leftPressPending = false;
+};

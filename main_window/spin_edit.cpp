@@ -1,0 +1,78 @@
+#include "spin_edit.h"
+
+#include "integer_text.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setValue(minimumValue);
+}
+
+void SpinEdit::setMinimum(int minimum)
+{
+    minimumValue = minimum;
+}
+
+void SpinEdit::setMaximum(int maximum)
+{
+    maximumValue = maximum;
+}
+
+int SpinEdit::value() const
+{
+    return integerFromText(text().toStdString()).value_or(minimumValue);
+}
+
+void SpinEdit::setValue(int value)
+{
+    lineEdit()->setText(QString::number(value));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    setValue(clamped(qint64{value()} + steps));
+    selectAll();
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    // Only what can become a number may be typed: a sign and digits.
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        const bool sign = i == 0 && (c == u'+' || c == u'-');
+        if (!sign && (c < u'0' || c > u'9')) {
+            return QValidator::Invalid;
+        }
+    }
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    const int current = value();
+    StepEnabled enabled = StepNone;
+    if (current < maximumValue) {
+        enabled |= StepUpEnabled;
+    }
+    if (current > minimumValue) {
+        enabled |= StepDownEnabled;
+    }
+    return enabled;
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (const auto typed = integerFromText(text().toStdString())) {
+        if (*typed != clamped(*typed)) {
+            setValue(clamped(*typed));
+        }
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+int SpinEdit::clamped(qint64 value) const
+{
+    return static_cast<int>(std::clamp<qint64>(value, minimumValue, maximumValue));
+}

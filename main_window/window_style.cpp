@@ -1,0 +1,28 @@
+#include "window_style.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QWidget>
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/vantrel.xpm"));
+}
+
+void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
+{
+    // Carlito has the metrics of the classic 8-point dialog font, so every text fits its place.
+    QFont font(QStringLiteral("Carlito"));
+    font.setPixelSize(11);
+    window.setFont(font);
+    window.setWindowIcon(programIcon());
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+    window.setFixedSize(clientSize);
+    window.move(framePosition);
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        label->adjustSize();
+    }
+}
