@@ -120,6 +120,7 @@ void Board::mousePressEvent(QMouseEvent* event)
 void Board::mouseDoubleClickEvent(QMouseEvent*)
 {
     // The second press of a double click fixes nothing: its release gives no click.
+    leftPressPending = false;
 }
 
 void Board::mouseMoveEvent(QMouseEvent* event)

@@ -1,0 +1,110 @@
+#include "form_driver.h"
+
+#include "board.h"
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+QPushButton* button(const QWidget& window, const char* name)
+{
+    return control<QPushButton>(window, name);
+}
+
+QString labelText(const QWidget& window, const char* name)
+{
+    return control<QLabel>(window, name)->text();
+}
+
+SpinEdit* field(const QWidget& window, const char* name)
+{
+    return control<SpinEdit>(window, name);
+}
+
+Board* board(const QWidget& window)
+{
+    return control<Board>(window, "Image1");
+}
+
+void showAndActivate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qFatal("window did not become active");
+    }
+}
+
+void clickButton(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeInto(SpinEdit* field, const QString& text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+QImage boardPixels(const QWidget& window)
+{
+    return board(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor pixelAt(const QImage& image, QPoint p)
+{
+    return image.pixelColor(p);
+}
+
+bool isBlack(const QImage& image, QPoint p)
+{
+    return image.pixelColor(p) == QColor(Qt::black);
+}
+
+bool isWhite(const QImage& image, QPoint p)
+{
+    return image.pixelColor(p) == QColor(Qt::white);
+}
+
+bool hasDotAt(const QImage& image, QPoint p)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!isBlack(image, p + QPoint(dx, dy))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void boardMove(QWidget& window, QPoint p)
+{
+    QTest::mouseMove(board(window), p);
+}
+
+void boardPress(QWidget& window, QPoint p, Qt::MouseButton button)
+{
+    QTest::mousePress(board(window), button, {}, p);
+}
+
+void boardRelease(QWidget& window, QPoint p, Qt::MouseButton button)
+{
+    QTest::mouseRelease(board(window), button, {}, p);
+}
+
+void boardDoubleClick(QWidget& window, QPoint p)
+{
+    QTest::mouseDClick(board(window), Qt::LeftButton, {}, p);
+}
+
+void boardClickAt(QWidget& window, QPoint p)
+{
+    boardMove(window, p);
+    boardPress(window, p);
+    boardRelease(window, p);
+}

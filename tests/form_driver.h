@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+class Board;
+class SpinEdit;
+class TForm1;
+
+// Finds a control of a window by its name; a missing one fails the test program.
+template <class Control>
+Control* control(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return found;
+}
+
+QPushButton* button(const QWidget& window, const char* name);
+QString labelText(const QWidget& window, const char* name);
+SpinEdit* field(const QWidget& window, const char* name);
+Board* board(const QWidget& window);
+
+// Shows the window and waits until it can take input.
+void showAndActivate(QWidget& window);
+// A left click with the mouse, as a user gives it.
+void clickButton(QPushButton* button);
+// Replaces the field's text by typing, as a user does.
+void typeInto(SpinEdit* field, const QString& text);
+
+// What the board shows, one image pixel per board pixel.
+QImage boardPixels(const QWidget& window);
+QColor pixelAt(const QImage& image, QPoint p);
+bool isBlack(const QImage& image, QPoint p);
+bool isWhite(const QImage& image, QPoint p);
+// The solid dot of an end point covers the point and its eight neighbours.
+bool hasDotAt(const QImage& image, QPoint p);
+
+// The mouse on the board, in board pixels, through real mouse events.
+void boardMove(QWidget& window, QPoint p);
+void boardPress(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+void boardRelease(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+void boardDoubleClick(QWidget& window, QPoint p);
+// Move there, then press and release: an ordinary click on the board.
+void boardClickAt(QWidget& window, QPoint p);

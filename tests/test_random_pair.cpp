@@ -1,0 +1,64 @@
+#include "random_pair.h"
+
+#include <QTest>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+class TestRandomPair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheEightValuesInOrder();
+    void staysInsideTheBoard();
+    void quickSuccessionGivesDifferentPairs();
+};
+
+void TestRandomPair::drawsTheEightValuesInOrder()
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> ranges;
+    std::int32_t next = 0;
+    const SegmentPair pair = randomPair([&](std::int32_t low, std::int32_t high) {
+        ranges.emplace_back(low, high);
+        return ++next;
+    });
+
+    const std::pair<std::int32_t, std::int32_t> x{15, 334};
+    const std::pair<std::int32_t, std::int32_t> y{15, 264};
+    QCOMPARE(ranges, (std::vector{x, y, x, y, x, y, x, y}));
+    // x1, y1, x2, y2, x3, y3, x4, y4
+    const std::vector<std::int32_t> coordinates{pair.p1.x, pair.p1.y, pair.p2.x, pair.p2.y,
+                                                pair.p3.x, pair.p3.y, pair.p4.x, pair.p4.y};
+    QCOMPARE(coordinates, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+void TestRandomPair::staysInsideTheBoard()
+{
+    bool sawXMin = false, sawXMax = false, sawYMin = false, sawYMax = false;
+    for (int i = 0; i < 20000; ++i) {
+        const SegmentPair pair = clockSeededRandomPair();
+        for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
+            QVERIFY(p.x >= 15 && p.x <= 334);
+            QVERIFY(p.y >= 15 && p.y <= 264);
+            sawXMin |= p.x == 15;
+            sawXMax |= p.x == 334;
+            sawYMin |= p.y == 15;
+            sawYMax |= p.y == 264;
+        }
+    }
+    // The whole range is used, both ends included.
+    QVERIFY(sawXMin && sawXMax && sawYMin && sawYMax);
+}
+
+void TestRandomPair::quickSuccessionGivesDifferentPairs()
+{
+    for (int i = 0; i < 100; ++i) {
+        const SegmentPair first = clockSeededRandomPair();
+        const SegmentPair second = clockSeededRandomPair();
+        QVERIFY(std::memcmp(&first, &second, sizeof first) != 0);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestRandomPair)
+#include "test_random_pair.moc"
