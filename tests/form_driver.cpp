@@ -50,6 +50,19 @@ void typeInto(SpinEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
+void constructPair(QWidget& window, const SegmentPair& pair)
+{
+    field(window, "SpinEdit1")->setValue(pair.p1.x);
+    field(window, "SpinEdit5")->setValue(pair.p1.y);
+    field(window, "SpinEdit2")->setValue(pair.p2.x);
+    field(window, "SpinEdit6")->setValue(pair.p2.y);
+    field(window, "SpinEdit3")->setValue(pair.p3.x);
+    field(window, "SpinEdit7")->setValue(pair.p3.y);
+    field(window, "SpinEdit4")->setValue(pair.p4.x);
+    field(window, "SpinEdit8")->setValue(pair.p4.y);
+    clickButton(button(window, "Button5"));
+}
+
 QImage boardPixels(const QWidget& window)
 {
     return board(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);

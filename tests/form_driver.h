@@ -1,5 +1,7 @@
 #pragma once
 
+#include "segment_pair.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -33,6 +35,8 @@ void showAndActivate(QWidget& window);
 void clickButton(QPushButton* button);
 // Replaces the field's text by typing, as a user does.
 void typeInto(SpinEdit* field, const QString& text);
+// Puts the pair into the coordinate fields and presses Construct.
+void constructPair(QWidget& window, const SegmentPair& pair);
 
 // What the board shows, one image pixel per board pixel.
 QImage boardPixels(const QWidget& window);

@@ -1,0 +1,247 @@
+#include "board.h"
+#include "form_driver.h"
+#include "spin_edit.h"
+#include "tform1.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+bool segmentIsDrawn(const QImage& image, QPoint from, QPoint step, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        if (!isBlack(image, from + k * step)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The control that has the focus, naming a field rather than its inner line edit.
+QString focusedControl()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget())) {
+        focused = focused->parentWidget();
+    }
+    return focused ? focused->objectName() : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowLooksAsDesigned();
+    void startState();
+    void tabOrder();
+    void everyTextFitsItsPlace();
+    void constructDrawsTheTypedPair();
+    void constructTakesTheNearerBound();
+    void constructReadsTheMinimumFromTextThatHoldsNoInteger();
+    void constructTwiceDrawsOnlyTheSecondPair();
+    void constructLocksTheBoard();
+    void exitEndsTheEventLoop();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestMainWindow::init()
+{
+    form = std::make_unique<TForm1>();
+    showAndActivate(*form);
+}
+
+void TestMainWindow::cleanup()
+{
+    form.reset();
+}
+
+void TestMainWindow::windowLooksAsDesigned()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Vantrel (by the Vantrel authors)"));
+    QCOMPARE(form->size(), QSize(672, 416));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->pos(), QPoint(533, 240));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+
+    QCOMPARE(board(*form)->geometry(), QRect(8, 8, 361, 297));
+    QCOMPARE(button(*form, "Button5")->geometry(), QRect(520, 56, 105, 25));
+    QCOMPARE(field(*form, "SpinEdit3")->geometry(), QRect(520, 200, 49, 22));
+    QCOMPARE(control<QWidget>(*form, "Bevel1")->geometry(), QRect(8, 368, 481, 25));
+    QCOMPARE(control<QLabel>(*form, "Label13")->pos(), QPoint(584, 232));
+    QCOMPARE(labelText(*form, "Label13"), QStringLiteral("y4 ="));
+    QCOMPARE(control<QLabel>(*form, "Label13")->buddy(), field(*form, "SpinEdit8"));
+}
+
+void TestMainWindow::startState()
+{
+    const QImage image = boardPixels(*form);
+    for (int i = 2; i <= 296; ++i) {
+        QVERIFY(isBlack(image, {i, 2}) && isBlack(image, {2, i}));
+        QVERIFY(isBlack(image, {360, i}) && isBlack(image, {i, 296}));
+    }
+    QVERIFY(isWhite(image, {1, 100}));
+    QVERIFY(isWhite(image, {359, 100}));
+    QVERIFY(isWhite(image, {180, 150}));
+
+    QVERIFY(labelText(*form, "Label4").isEmpty());
+    QVERIFY(labelText(*form, "Label5").isEmpty());
+    QVERIFY(labelText(*form, "Label16").isEmpty());
+    QVERIFY(!button(*form, "Button1")->isEnabled());
+    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(button(*form, "Button2")->isEnabled());
+    QVERIFY(button(*form, "Button5")->isEnabled());
+    QVERIFY(board(*form)->isEnabled());
+    QCOMPARE(focusedControl(), QStringLiteral("Button3"));
+    QCOMPARE(form->state().StepState, 1);
+    QCOMPARE(form->state().EntrySegment, 1);
+    QCOMPARE(form->state().BoardLocked, false);
+}
+
+void TestMainWindow::tabOrder()
+{
+    QStringList visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedControl();
+    }
+    // Clear and Step are disabled at start and are passed over.
+    QCOMPARE(visited, QStringList({"Button2", "SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4",
+                                   "SpinEdit5", "SpinEdit6", "SpinEdit7", "SpinEdit8", "Button5",
+                                   "Button6", "Button3"}));
+}
+
+void TestMainWindow::everyTextFitsItsPlace()
+{
+    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Carlito"));
+    QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+
+    clickButton(button(*form, "Button5"));
+    // The widest coordinate texts the fields can give.
+    field(*form, "SpinEdit1")->setValue(350);
+    field(*form, "SpinEdit5")->setValue(290);
+    field(*form, "SpinEdit2")->setValue(350);
+    field(*form, "SpinEdit6")->setValue(290);
+    clickButton(button(*form, "Button5"));
+
+    const QRect client = form->rect();
+    const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+        if (a->objectName() == QLatin1String("Label1")) {
+            continue; // the verdict label stands beyond the window's edge by design
+        }
+        QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
+        for (QWidget* b : controls) {
+            const QStringList names{a->objectName(), b->objectName()};
+            const bool statusInItsFrame = names.contains(QLatin1String("Label16")) &&
+                                          names.contains(QLatin1String("Bevel1"));
+            if (a != b && !statusInItsFrame && b->objectName() != QLatin1String("Label1")) {
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+            }
+        }
+    }
+}
+
+void TestMainWindow::constructDrawsTheTypedPair()
+{
+    clickButton(button(*form, "Button5"));
+
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 80)"));
+    const QImage image = boardPixels(*form);
+    QVERIFY(segmentIsDrawn(image, {100, 100}, {1, 1}, 100));
+    QVERIFY(segmentIsDrawn(image, {50, 220}, {5, -7}, 20));
+    for (const QPoint end : {QPoint(100, 100), QPoint(200, 200), QPoint(50, 220), QPoint(150, 80)}) {
+        QVERIFY(hasDotAt(image, end));
+    }
+    // The frame of a board with a constructed pair: on 1 and 359, 295.
+    for (int i = 1; i <= 295; ++i) {
+        QVERIFY(isBlack(image, {1, i}) && isBlack(image, {i, 1}));
+        QVERIFY(isBlack(image, {359, i}) && isBlack(image, {i, 295}));
+    }
+    QVERIFY(isWhite(image, {360, 100}));
+    QVERIFY(isWhite(image, {100, 296}));
+    QVERIFY(isWhite(image, {2, 100}));
+}
+
+void TestMainWindow::constructTakesTheNearerBound()
+{
+    typeInto(field(*form, "SpinEdit1"), QStringLiteral("400"));
+    clickButton(button(*form, "Button5"));
+
+    QCOMPARE(field(*form, "SpinEdit1")->text(), QStringLiteral("350"));
+    QCOMPARE(form->state().pair.p1.x, 350);
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(350; 100)  (200; 200)"));
+}
+
+void TestMainWindow::constructReadsTheMinimumFromTextThatHoldsNoInteger()
+{
+    typeInto(field(*form, "SpinEdit2"), QString());
+    typeInto(field(*form, "SpinEdit5"), QStringLiteral("-"));
+    typeInto(field(*form, "SpinEdit8"), QStringLiteral("5000000000"));
+    clickButton(button(*form, "Button5"));
+
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 5)  (5; 200)"));
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 5)"));
+    QCOMPARE(field(*form, "SpinEdit2")->text(), QString());
+    QCOMPARE(field(*form, "SpinEdit5")->text(), QStringLiteral("-"));
+    QCOMPARE(field(*form, "SpinEdit8")->text(), QStringLiteral("5000000000"));
+}
+
+void TestMainWindow::constructTwiceDrawsOnlyTheSecondPair()
+{
+    clickButton(button(*form, "Button5"));
+    typeInto(field(*form, "SpinEdit1"), QStringLiteral("10"));
+    typeInto(field(*form, "SpinEdit5"), QStringLiteral("10"));
+    typeInto(field(*form, "SpinEdit2"), QStringLiteral("10"));
+    typeInto(field(*form, "SpinEdit6"), QStringLiteral("50"));
+    clickButton(button(*form, "Button5"));
+
+    const QImage image = boardPixels(*form);
+    QVERIFY(segmentIsDrawn(image, {10, 10}, {0, 1}, 40));
+    QVERIFY(isWhite(image, {150, 150})); // on the first pair's first segment
+    QVERIFY(!hasDotAt(image, {100, 100}));
+    QVERIFY(!hasDotAt(image, {200, 200}));
+    QVERIFY(hasDotAt(image, {50, 220})); // the second segment did not change
+}
+
+void TestMainWindow::constructLocksTheBoard()
+{
+    clickButton(button(*form, "Button5"));
+    QVERIFY(!board(*form)->isEnabled());
+    QVERIFY(form->state().BoardLocked);
+    QVERIFY(button(*form, "Button1")->isEnabled());
+    QVERIFY(button(*form, "Button4")->isEnabled());
+
+    const QImage before = boardPixels(*form);
+    boardClickAt(*form, {300, 30});
+    boardClickAt(*form, {30, 280});
+    QCOMPARE(form->state().pair.p1.x, 100);
+    QCOMPARE(form->state().pair.p1.y, 100);
+    QCOMPARE(form->state().EntryPhase, 0);
+    QCOMPARE(boardPixels(*form), before);
+}
+
+void TestMainWindow::exitEndsTheEventLoop()
+{
+    QTimer::singleShot(0, this, [this] { clickButton(button(*form, "Button3")); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
