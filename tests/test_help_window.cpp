@@ -1,0 +1,182 @@
+#include "form_driver.h"
+#include "tform1.h"
+#include "tform2.h"
+
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowLooksAsDesigned();
+    void helpShowsAndOkHides();
+    void helpWhileShownChangesNothing();
+    void linkUnderlinesTheFirstSentenceAndOpensThePage();
+    void closingHidesWithoutEndingTheProgram();
+    void closingTheMainWindowEndsTheProgram();
+    void keyboard();
+    void onlyTheLinkHasAHint();
+
+private:
+    void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
+
+    std::unique_ptr<TForm1> mainWindow;
+    std::unique_ptr<TForm2> helpWindow;
+    QList<QUrl> opened;
+};
+
+void TestHelpWindow::init()
+{
+    mainWindow = std::make_unique<TForm1>();
+    helpWindow = std::make_unique<TForm2>();
+    mainWindow->setHelpWindow(helpWindow.get());
+    opened.clear();
+    helpWindow->setUrlOpener([this](const QUrl& url) { opened << url; });
+    showAndActivate(*mainWindow);
+}
+
+void TestHelpWindow::cleanup()
+{
+    helpWindow.reset();
+    mainWindow.reset();
+}
+
+void TestHelpWindow::windowLooksAsDesigned()
+{
+    QVERIFY(helpWindow->isHidden());
+    QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(helpWindow->size(), QSize(441, 215));
+    QCOMPARE(helpWindow->minimumSize(), helpWindow->maximumSize());
+    QVERIFY(helpWindow->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!helpWindow->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!helpWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(helpWindow->parentWidget(), nullptr);
+    QCOMPARE(labelText(*helpWindow, "Label5"),
+             QStringLiteral("1. Press \"random\" to choose random coordinates; "));
+    QCOMPARE(labelText(*helpWindow, "Label7"),
+             QStringLiteral("3. Set up four points by the way of pressing on special part of "
+                            "program`s window."));
+    QCOMPARE(button(*helpWindow, "Button1")->geometry(), QRect(312, 168, 97, 25));
+    QVERIFY(!button(*helpWindow, "Button1")->isDefault());
+
+    // The first sentence ends before the link, and every text lies inside the window.
+    QCOMPARE(QFontInfo(helpWindow->font()).family(), QStringLiteral("Carlito"));
+    const auto* sentence = control<QLabel>(*helpWindow, "Label1");
+    const auto* link = control<QLabel>(*helpWindow, "Label2");
+    QCOMPARE(link->pos(), QPoint(408, 16));
+    QVERIFY(sentence->geometry().right() < link->x());
+    for (const QLabel* label : helpWindow->findChildren<QLabel*>()) {
+        QVERIFY2(helpWindow->rect().contains(label->geometry()), qPrintable(label->objectName()));
+    }
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(!link->font().underline());
+}
+
+void TestHelpWindow::helpShowsAndOkHides()
+{
+    pressHelp();
+    QVERIFY(helpWindow->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    QCOMPARE(helpWindow->pos(), QPoint(587, 359));
+    QCOMPARE(QApplication::focusWidget(), button(*helpWindow, "Button1"));
+
+    helpWindow->move(100, 120); // where the user dragged it
+    clickButton(button(*helpWindow, "Button1"));
+    QVERIFY(helpWindow->isHidden());
+    pressHelp();
+    QVERIFY(helpWindow->isVisible());
+    QCOMPARE(helpWindow->pos(), QPoint(100, 120));
+}
+
+void TestHelpWindow::helpWhileShownChangesNothing()
+{
+    pressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+    pressHelp();
+    QVERIFY(helpWindow->isVisible());
+    QCOMPARE(QApplication::activeWindow(), mainWindow.get());
+
+    helpWindow->showMinimized();
+    pressHelp();
+    QVERIFY(helpWindow->isMinimized());
+}
+
+void TestHelpWindow::linkUnderlinesTheFirstSentenceAndOpensThePage()
+{
+    pressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    auto* link = control<QLabel>(*helpWindow, "Label2");
+    const QUrl page(QStringLiteral(
+        "https://cp-algorithms.com/geometry/check-segments-intersection.html"));
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());
+    QVERIFY(!link->font().underline());
+    QVERIFY(!control<QLabel>(*helpWindow, "Label4")->font().underline());
+    QCOMPARE(control<QLabel>(*helpWindow, "Label1")->font().family(), QStringLiteral("Carlito"));
+    QCOMPARE(opened, QList<QUrl>{page});
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(opened, (QList<QUrl>{page, page}));
+
+    clickButton(button(*helpWindow, "Button1"));
+    pressHelp();
+    QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());
+}
+
+void TestHelpWindow::closingHidesWithoutEndingTheProgram()
+{
+    pressHelp();
+    bool quitting = false;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&quitting] { quitting = true; });
+    QTimer::singleShot(0, this, [this] {
+        helpWindow->close();
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(QApplication::exec(), 7); // only the test's own exit ended the loop
+    QVERIFY(helpWindow->isHidden());
+    pressHelp();
+    QVERIFY(helpWindow->isVisible());
+}
+
+void TestHelpWindow::closingTheMainWindowEndsTheProgram()
+{
+    pressHelp();
+    QTimer::singleShot(0, this, [this] { mainWindow->close(); });
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestHelpWindow::keyboard()
+{
+    pressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(helpWindow->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(helpWindow->isHidden());
+}
+
+void TestHelpWindow::onlyTheLinkHasAHint()
+{
+    QCOMPARE(control<QLabel>(*helpWindow, "Label2")->toolTip(),
+             QStringLiteral("https://cp-algorithms.com"));
+    for (const QWidget* widget : helpWindow->findChildren<QWidget*>()) {
+        if (widget->objectName() != QLatin1String("Label2")) {
+            QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+    QVERIFY(helpWindow->toolTip().isEmpty());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"

@@ -1,0 +1,187 @@
+#include "board.h"
+#include "form_driver.h"
+#include "tform1.h"
+
+#include <QTest>
+
+class TestPointEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fourClicksDefineTheCrossingPair();
+    void entryLocksRandomAndConstructUntilComplete();
+    void fifthClickOnlyEmptiesTheStatusLine();
+    void doubleClickFixesOnePoint();
+    void releaseOutsideFixesNothing();
+    void dragPastTheLeftEdgeShowsANegativeCoordinate();
+    void otherButtonsFixNothing();
+    void clickWithoutAMoveFixesTheOrigin();
+
+private:
+    void clearBoard() { clickButton(button(*form, "Button1")); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+void TestPointEntry::init()
+{
+    form = std::make_unique<TForm1>();
+    showAndActivate(*form);
+    // Start each case with the pointer off the board, so that its first move is a real one.
+    QTest::mouseMove(form.get(), {600, 400});
+}
+
+void TestPointEntry::cleanup()
+{
+    form.reset();
+}
+
+void TestPointEntry::fourClicksDefineTheCrossingPair()
+{
+    clickButton(button(*form, "Button2"));
+    clearBoard();
+    boardClickAt(*form, {40, 50});
+    boardMove(*form, {300, 250});
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
+    boardPress(*form, {300, 250});
+    boardRelease(*form, {300, 250});
+    boardClickAt(*form, {40, 250});
+    boardMove(*form, {300, 50});
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(40; 250)  (300; 50)"));
+    boardPress(*form, {300, 50});
+    boardRelease(*form, {300, 50});
+
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(40; 250)  (300; 50)"));
+    QCOMPARE(labelText(*form, "Label1"), QStringLiteral("Segments are crossing"));
+    for (const char* name : {"Button4", "Button2", "Button5", "Button1"}) {
+        QVERIFY2(button(*form, name)->isEnabled(), name);
+    }
+    QVERIFY(form->state().EntryComplete);
+    QCOMPARE(form->state().EntryPhase, 0);
+    QCOMPARE(form->state().EntrySegment, 1);
+
+    const QImage image = boardPixels(*form);
+    for (const QPoint end : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
+        QVERIFY(hasDotAt(image, end));
+    }
+    // (40, 50) to (300, 250) runs through (40 + 13k, 50 + 10k); the other mirrors it.
+    for (int k = 1; k < 20; ++k) {
+        QVERIFY(isBlack(image, {40 + 13 * k, 50 + 10 * k}));
+        QVERIFY(isBlack(image, {40 + 13 * k, 250 - 10 * k}));
+    }
+    QVERIFY(isBlack(image, {2, 150})); // the entry frame stays
+
+    // Step explains the entered pair from its first stage.
+    clickButton(button(*form, "Button4"));
+    QCOMPARE(labelText(*form, "Label16"),
+             QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
+}
+
+void TestPointEntry::entryLocksRandomAndConstructUntilComplete()
+{
+    const QList<QPoint> clicks{{40, 50}, {300, 250}, {40, 250}, {300, 50}};
+    for (int i = 0; i < clicks.size(); ++i) {
+        boardClickAt(*form, clicks[i]);
+        const bool complete = i == clicks.size() - 1;
+        QCOMPARE(button(*form, "Button2")->isEnabled(), complete);
+        QCOMPARE(button(*form, "Button5")->isEnabled(), complete);
+        QCOMPARE(button(*form, "Button1")->isEnabled(), complete);
+        QCOMPARE(button(*form, "Button4")->isEnabled(), complete);
+    }
+}
+
+void TestPointEntry::fifthClickOnlyEmptiesTheStatusLine()
+{
+    for (const QPoint p : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
+        boardClickAt(*form, p);
+    }
+    clickButton(button(*form, "Button4"));
+    QVERIFY(!labelText(*form, "Label16").isEmpty());
+    const QImage before = boardPixels(*form);
+
+    boardClickAt(*form, {200, 100});
+    QVERIFY(labelText(*form, "Label16").isEmpty());
+    QCOMPARE(boardPixels(*form), before);
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
+    QCOMPARE(form->state().pair.p1.x, 40);
+    QVERIFY(button(*form, "Button2")->isEnabled());
+}
+
+void TestPointEntry::doubleClickFixesOnePoint()
+{
+    boardMove(*form, {40, 50});
+    boardDoubleClick(*form, {40, 50});
+    QCOMPARE(form->state().EntryPhase, 2);
+    QCOMPARE(form->state().EntrySegment, 1);
+
+    boardClickAt(*form, {100, 60});
+    QCOMPARE(form->state().EntryPhase, 0);
+    QCOMPARE(form->state().EntrySegment, 2);
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (100; 60)"));
+}
+
+void TestPointEntry::releaseOutsideFixesNothing()
+{
+    boardClickAt(*form, {40, 50});
+    boardMove(*form, {100, 80});
+    boardPress(*form, {100, 80});
+    boardMove(*form, {400, 80});
+    boardRelease(*form, {400, 80});
+    QCOMPARE(form->state().EntryPhase, 2);
+    QVERIFY(!hasDotAt(boardPixels(*form), {100, 80}));
+}
+
+void TestPointEntry::dragPastTheLeftEdgeShowsANegativeCoordinate()
+{
+    boardClickAt(*form, {40, 50});
+    boardMove(*form, {100, 80});
+    boardPress(*form, {100, 80});
+    boardMove(*form, {-12, 80});
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (-12; 80)"));
+    boardMove(*form, {50, -3});
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (50; -3)"));
+    boardMove(*form, {500, 80}); // past the right edge the point stays
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (50; -3)"));
+    boardRelease(*form, {-12, 80});
+    QCOMPARE(form->state().EntryPhase, 2);
+
+    boardClickAt(*form, {120, 90});
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (120; 90)"));
+    QCOMPARE(form->state().EntrySegment, 2);
+    QVERIFY(hasDotAt(boardPixels(*form), {120, 90}));
+}
+
+void TestPointEntry::otherButtonsFixNothing()
+{
+    boardMove(*form, {40, 50});
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        boardPress(*form, {40, 50}, other);
+        boardMove(*form, {-20, 50}); // no capture: nothing off the board arrives
+        boardRelease(*form, {40, 50}, other);
+    }
+    QCOMPARE(form->state().EntryPhase, 0);
+    QCOMPARE(form->state().pair.p1.x, 40);
+    QVERIFY(button(*form, "Button2")->isEnabled());
+}
+
+void TestPointEntry::clickWithoutAMoveFixesTheOrigin()
+{
+    // The pointer rests over the board when the window opens, and the user clicks at once.
+    boardMove(*form, {100, 100});
+    form = std::make_unique<TForm1>();
+    showAndActivate(*form);
+    boardPress(*form, {100, 100});
+    boardRelease(*form, {100, 100});
+
+    QCOMPARE(form->state().EntryPhase, 2);
+    QCOMPARE(form->state().pair.p1.x, 0);
+    QCOMPARE(form->state().pair.p1.y, 0);
+    QVERIFY(isBlack(boardPixels(*form), {0, 0}));
+}
+
+QTEST_MAIN(TestPointEntry)
+#include "test_point_entry.moc"
