@@ -119,8 +119,8 @@ void Board::mousePressEvent(QMouseEvent* event)
 
 void Board::mouseDoubleClickEvent(QMouseEvent*)
 {
-    // The second press of a double click fixes nothing: its release gives no click.
-    leftPressPending = false;
+    // The second press of a double click comes here instead of to mousePressEvent; left
+    // unanswered, its release gives no click, so a double click fixes one point.
 }
 
 void Board::mouseMoveEvent(QMouseEvent* event)

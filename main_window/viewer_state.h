@@ -7,8 +7,8 @@
 struct ViewerState
 {
     SegmentPair pair{};
-    int EntryPhase = 0;   // 0: the next click fixes a segment's first end, 2: its second end
-    int EntrySegment = 0; // the segment point entry is defining, 1 or 2
+    int EntryPhase = 0;         // 0: the next click fixes a segment's first end, 2: its second end
+    int EntrySegment = 0;       // the segment point entry is defining, 1 or 2
     bool EntryComplete = false; // both segments placed with the mouse; entry closed until Clear
     bool BoardLocked = false;   // set exactly while the board is disabled; moves are ignored
     int StepState = 0;          // the stage the next press of Step performs, 1 to 5

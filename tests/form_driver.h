@@ -14,8 +14,7 @@ class SpinEdit;
 class TForm1;
 
 // Finds a control of a window by its name; a missing one fails the test program.
-template <class Control>
-Control* control(const QWidget& window, const char* name)
+template <class Control> Control* control(const QWidget& window, const char* name)
 {
     auto* found = window.findChild<Control*>(QString::fromLatin1(name));
     if (found == nullptr) {

@@ -55,7 +55,8 @@ void TestBoard::rectangleBorderLiesInsideTheRightAndBottomCorner()
     const QImage image = pixelsOf(*canvas);
 
     for (int x = 10; x <= 29; ++x) {
-        QVERIFY2(isBlack(image, {x, 20}) && isBlack(image, {x, 39}), qPrintable(QString::number(x)));
+        QVERIFY2(isBlack(image, {x, 20}) && isBlack(image, {x, 39}),
+                 qPrintable(QString::number(x)));
     }
     for (int y = 20; y <= 39; ++y) {
         QVERIFY(isBlack(image, {10, y}) && isBlack(image, {29, y}));
@@ -72,9 +73,9 @@ void TestBoard::rectangleFillsWithTheSolidBrushOnly()
     canvas->lineTo({100, 50});
     canvas->rectangle({40, 40}, {60, 60});
     QImage image = pixelsOf(*canvas);
-    QVERIFY(isWhite(image, {50, 50}));   // covered by the white inside
-    QVERIFY(isBlack(image, {30, 50}));   // outside the rectangle
-    QVERIFY(isBlack(image, {40, 50}));   // on its border
+    QVERIFY(isWhite(image, {50, 50})); // covered by the white inside
+    QVERIFY(isBlack(image, {30, 50})); // outside the rectangle
+    QVERIFY(isBlack(image, {40, 50})); // on its border
 
     canvas->moveTo({0, 150});
     canvas->lineTo({100, 150});

@@ -115,8 +115,8 @@ void TestHelpWindow::linkUnderlinesTheFirstSentenceAndOpensThePage()
     pressHelp();
     QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
     auto* link = control<QLabel>(*helpWindow, "Label2");
-    const QUrl page(QStringLiteral(
-        "https://cp-algorithms.com/geometry/check-segments-intersection.html"));
+    const QUrl page(
+        QStringLiteral("https://cp-algorithms.com/geometry/check-segments-intersection.html"));
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());

@@ -147,8 +147,8 @@ void TestMainWindow::everyTextFitsItsPlace()
         QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
         for (QWidget* b : controls) {
             const QStringList names{a->objectName(), b->objectName()};
-            const bool statusInItsFrame = names.contains(QLatin1String("Label16")) &&
-                                          names.contains(QLatin1String("Bevel1"));
+            const bool statusInItsFrame =
+                names.contains(QLatin1String("Label16")) && names.contains(QLatin1String("Bevel1"));
             if (a != b && !statusInItsFrame && b->objectName() != QLatin1String("Label1")) {
                 QVERIFY2(!a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + " overlaps " + b->objectName()));
@@ -166,7 +166,8 @@ void TestMainWindow::constructDrawsTheTypedPair()
     const QImage image = boardPixels(*form);
     QVERIFY(segmentIsDrawn(image, {100, 100}, {1, 1}, 100));
     QVERIFY(segmentIsDrawn(image, {50, 220}, {5, -7}, 20));
-    for (const QPoint end : {QPoint(100, 100), QPoint(200, 200), QPoint(50, 220), QPoint(150, 80)}) {
+    for (const QPoint end :
+         {QPoint(100, 100), QPoint(200, 200), QPoint(50, 220), QPoint(150, 80)}) {
         QVERIFY(hasDotAt(image, end));
     }
     // The frame of a board with a constructed pair: on 1 and 359, 295.

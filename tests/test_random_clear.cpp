@@ -58,8 +58,10 @@ void TestRandomClear::randomDrawsPairsInsideTheBoard()
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
             QVERIFY(p.x >= 15 && p.x <= 334 && p.y >= 15 && p.y <= 264);
         }
-        QCOMPARE(labelText(*form, "Label4"), QString::fromStdString(formatPairText(pair.p1, pair.p2)));
-        QCOMPARE(labelText(*form, "Label5"), QString::fromStdString(formatPairText(pair.p3, pair.p4)));
+        QCOMPARE(labelText(*form, "Label4"),
+                 QString::fromStdString(formatPairText(pair.p1, pair.p2)));
+        QCOMPARE(labelText(*form, "Label5"),
+                 QString::fromStdString(formatPairText(pair.p3, pair.p4)));
 
         const QImage image = boardPixels(*form);
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {

@@ -39,8 +39,8 @@ void TestSegmentPair::crossingTest_data()
     QTest::addColumn<bool>("rectangles");
     QTest::addColumn<bool>("crossing");
 
-    QTest::newRow("typed defaults") << pairOf({100, 100}, {200, 200}, {50, 220}, {150, 80})
-                                    << true << true << true << true;
+    QTest::newRow("typed defaults")
+        << pairOf({100, 100}, {200, 200}, {50, 220}, {150, 80}) << true << true << true << true;
     QTest::newRow("large X, products beyond 32 bits")
         << pairOf({20, 20}, {300, 250}, {300, 20}, {20, 250}) << true << true << true << true;
     QTest::newRow("T, stem ends on the bar")
@@ -48,28 +48,27 @@ void TestSegmentPair::crossingTest_data()
     QTest::newRow("parallel side by side")
         << pairOf({10, 10}, {20, 20}, {30, 10}, {40, 20}) << false << false << false << false;
     QTest::newRow("crosses the line beyond its end")
-        << pairOf({100, 100}, {200, 100}, {300, 50}, {300, 150}) << true << false << false
-        << false;
-    QTest::newRow("shared end point") << pairOf({0, 0}, {10, 10}, {10, 10}, {20, 0}) << true
-                                      << true << true << true;
-    QTest::newRow("collinear disjoint") << pairOf({10, 10}, {20, 20}, {30, 30}, {40, 40}) << true
-                                        << true << false << false;
-    QTest::newRow("collinear touching") << pairOf({10, 10}, {20, 20}, {20, 20}, {40, 40}) << true
-                                        << true << true << true;
-    QTest::newRow("collinear overlapping") << pairOf({10, 10}, {30, 30}, {40, 40}, {20, 20})
-                                           << true << true << true << true;
+        << pairOf({100, 100}, {200, 100}, {300, 50}, {300, 150}) << true << false << false << false;
+    QTest::newRow("shared end point")
+        << pairOf({0, 0}, {10, 10}, {10, 10}, {20, 0}) << true << true << true << true;
+    QTest::newRow("collinear disjoint")
+        << pairOf({10, 10}, {20, 20}, {30, 30}, {40, 40}) << true << true << false << false;
+    QTest::newRow("collinear touching")
+        << pairOf({10, 10}, {20, 20}, {20, 20}, {40, 40}) << true << true << true << true;
+    QTest::newRow("collinear overlapping")
+        << pairOf({10, 10}, {30, 30}, {40, 40}, {20, 20}) << true << true << true << true;
     QTest::newRow("collinear, one inside the other")
         << pairOf({0, 5}, {100, 5}, {40, 5}, {60, 5}) << true << true << true << true;
-    QTest::newRow("point on the other segment") << pairOf({5, 5}, {5, 5}, {0, 0}, {10, 10})
-                                                << true << true << true << true;
+    QTest::newRow("point on the other segment")
+        << pairOf({5, 5}, {5, 5}, {0, 0}, {10, 10}) << true << true << true << true;
     QTest::newRow("point on the line, off the segment")
         << pairOf({15, 15}, {15, 15}, {0, 0}, {10, 10}) << true << true << false << false;
-    QTest::newRow("point off the line") << pairOf({5, 6}, {5, 6}, {0, 0}, {10, 10}) << true
-                                        << false << true << false;
-    QTest::newRow("two equal points") << pairOf({7, 7}, {7, 7}, {7, 7}, {7, 7}) << true << true
-                                      << true << true;
-    QTest::newRow("two different points") << pairOf({7, 7}, {7, 7}, {8, 7}, {8, 7}) << true
-                                          << true << false << false;
+    QTest::newRow("point off the line")
+        << pairOf({5, 6}, {5, 6}, {0, 0}, {10, 10}) << true << false << true << false;
+    QTest::newRow("two equal points")
+        << pairOf({7, 7}, {7, 7}, {7, 7}, {7, 7}) << true << true << true << true;
+    QTest::newRow("two different points")
+        << pairOf({7, 7}, {7, 7}, {8, 7}, {8, 7}) << true << true << false << false;
     QTest::newRow("rectangles overlap, segments apart")
         << pairOf({0, 0}, {10, 10}, {0, 10}, {4, 6}) << false << true << true << false;
     QTest::newRow("extreme X") << pairOf({minCoordinate, minCoordinate},

@@ -48,14 +48,22 @@ void TestSpinEdit::typedTextOnLeaving_data()
     QTest::addColumn<QString>("textAfterwards");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("inside the bounds") << "123" << "123" << 123;
-    QTest::newRow("above the maximum") << "400" << "350" << 350;
-    QTest::newRow("below the minimum") << "-7" << "5" << 5;
-    QTest::newRow("plus sign") << "+20" << "+20" << 20;
-    QTest::newRow("empty") << "" << "" << 5;
-    QTest::newRow("lone minus") << "-" << "-" << 5;
-    QTest::newRow("lone plus") << "+" << "+" << 5;
-    QTest::newRow("beyond 32 bits") << "99999999999" << "99999999999" << 5;
+    QTest::newRow("inside the bounds") << "123"
+                                       << "123" << 123;
+    QTest::newRow("above the maximum") << "400"
+                                       << "350" << 350;
+    QTest::newRow("below the minimum") << "-7"
+                                       << "5" << 5;
+    QTest::newRow("plus sign") << "+20"
+                               << "+20" << 20;
+    QTest::newRow("empty") << ""
+                           << "" << 5;
+    QTest::newRow("lone minus") << "-"
+                                << "-" << 5;
+    QTest::newRow("lone plus") << "+"
+                               << "+" << 5;
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "99999999999" << 5;
 }
 
 void TestSpinEdit::typedTextOnLeaving()

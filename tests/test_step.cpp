@@ -156,7 +156,8 @@ void TestStep::constructAfterAConclusionStartsAgain()
     QVERIFY(button(*form, "Button4")->isEnabled());
     QVERIFY(status().isEmpty());
     step();
-    QCOMPARE(status(), QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
+    QCOMPARE(status(),
+             QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
 }
 
 void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
