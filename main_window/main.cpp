@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The name, not the display name: X11 window titles would get " — Vantrel" appended.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
     QApplication::setWindowIcon(programIcon());
 
     TForm1 mainWindow;

@@ -7,7 +7,7 @@
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/vantrel.xpm"));
+    return QIcon(QStringLiteral(":/vantrel.png"));
 }
 
 void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)

@@ -65,7 +65,12 @@ void constructPair(QWidget& window, const SegmentPair& pair)
 
 QImage boardPixels(const QWidget& window)
 {
-    return board(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Board* shown = board(window);
+    // On a dense screen a board pixel covers several screen pixels: take one of each.
+    return shown->grab()
+        .toImage()
+        .scaled(shown->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QColor pixelAt(const QImage& image, QPoint p)

@@ -44,6 +44,8 @@ private slots:
     void startState();
     void tabOrder();
     void everyTextFitsItsPlace();
+    void boardIsShownCrispAtAnyScale();
+    void screenReadersGetNames();
     void constructDrawsTheTypedPair();
     void constructTakesTheNearerBound();
     void constructReadsTheMinimumFromTextThatHoldsNoInteger();
@@ -84,7 +86,6 @@ void TestMainWindow::windowLooksAsDesigned()
     QCOMPARE(control<QWidget>(*form, "Bevel1")->geometry(), QRect(8, 368, 481, 25));
     QCOMPARE(control<QLabel>(*form, "Label13")->pos(), QPoint(584, 232));
     QCOMPARE(labelText(*form, "Label13"), QStringLiteral("y4 ="));
-    QCOMPARE(control<QLabel>(*form, "Label13")->buddy(), field(*form, "SpinEdit8"));
 }
 
 void TestMainWindow::startState()
@@ -154,6 +155,41 @@ void TestMainWindow::everyTextFitsItsPlace()
                          qPrintable(a->objectName() + " overlaps " + b->objectName()));
             }
         }
+    }
+}
+
+void TestMainWindow::boardIsShownCrispAtAnyScale()
+{
+    const qreal scale = form->devicePixelRatio();
+    const QImage shown = form->grab().toImage();
+    QCOMPARE(shown.size(), QSize(672, 416) * scale);
+
+    // Each board pixel is a square of scale x scale identical screen pixels, with no blending.
+    const auto screenPixel = [&](int boardX, int boardY, int dx, int dy) {
+        return shown.pixelColor(int((8 + boardX) * scale) + dx, int((8 + boardY) * scale) + dy);
+    };
+    const int last = int(scale) - 1;
+    for (const QPoint frame : {QPoint(2, 100), QPoint(360, 100), QPoint(100, 296)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+            QCOMPARE(screenPixel(frame.x(), frame.y(), corner.x(), corner.y()), QColor(Qt::black));
+        }
+    }
+    QCOMPARE(screenPixel(1, 100, last, 0), QColor(Qt::white));
+    QCOMPARE(screenPixel(3, 100, 0, 0), QColor(Qt::white));
+    QCOMPARE(screenPixel(359, 100, last, last), QColor(Qt::white));
+}
+
+void TestMainWindow::screenReadersGetNames()
+{
+    QCOMPARE(board(*form)->accessibleName(), QStringLiteral("Drawing board"));
+    QCOMPARE(control<QLabel>(*form, "Label16")->accessibleName(), QStringLiteral("Status line"));
+    const QList<QPair<const char*, const char*>> buddies{
+        {"Label6", "SpinEdit1"},  {"Label7", "SpinEdit2"},  {"Label8", "SpinEdit5"},
+        {"Label9", "SpinEdit6"},  {"Label10", "SpinEdit3"}, {"Label11", "SpinEdit4"},
+        {"Label12", "SpinEdit7"}, {"Label13", "SpinEdit8"}};
+    for (const auto& [label, spin] : buddies) {
+        QCOMPARE(control<QLabel>(*form, label)->buddy(), field(*form, spin));
     }
 }
 
