@@ -1,0 +1,135 @@
+#include "board.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+// Each command as a user gives it, through the real main window, until the event queue is
+// empty: that includes the repaint it causes.
+namespace {
+
+TForm1* form = nullptr;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void press(const char* name)
+{
+    form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    settle();
+}
+
+void sendToBoard(QEvent::Type type, QPoint p, Qt::MouseButton button)
+{
+    Board* board = form->findChild<Board*>(QStringLiteral("Image1"));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, p, board->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(board, &event);
+}
+
+void clickBoard(QPoint p)
+{
+    sendToBoard(QEvent::MouseMove, p, Qt::NoButton);
+    sendToBoard(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    sendToBoard(QEvent::MouseButtonRelease, p, Qt::LeftButton);
+    settle();
+}
+
+void Construct(benchmark::State& state)
+{
+    for (auto _ : state) {
+        press("Button5");
+    }
+}
+
+void Random(benchmark::State& state)
+{
+    for (auto _ : state) {
+        press("Button2");
+    }
+}
+
+void Clear(benchmark::State& state)
+{
+    for (auto _ : state) {
+        press("Button1");
+        state.PauseTiming();
+        press("Button5"); // Clear is enabled only with a pair on the board
+        state.ResumeTiming();
+    }
+}
+
+void Step(benchmark::State& state)
+{
+    const int stage = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        press("Button5");
+        press("Button1"); // back to the first stage
+        press("Button5"); // the typed pair crosses, so it goes through all five stages
+        for (int done = 1; done < stage; ++done) {
+            press("Button4");
+        }
+        state.ResumeTiming();
+        press("Button4");
+    }
+}
+
+void MouseMoveWhilePlacingASecondEnd(benchmark::State& state)
+{
+    press("Button5");
+    press("Button1");
+    clickBoard({40, 50});
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 101 : 100;
+        sendToBoard(QEvent::MouseMove, {x, 120}, Qt::NoButton);
+        settle();
+    }
+}
+
+void BoardClick(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        press("Button5");
+        press("Button1");
+        sendToBoard(QEvent::MouseMove, {40, 50}, Qt::NoButton);
+        settle();
+        state.ResumeTiming();
+        sendToBoard(QEvent::MouseButtonPress, {40, 50}, Qt::LeftButton);
+        sendToBoard(QEvent::MouseButtonRelease, {40, 50}, Qt::LeftButton);
+        settle();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Construct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Random)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Clear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Step)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MouseMoveWhilePlacingASecondEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardClick)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    TForm1 mainWindow;
+    mainWindow.show();
+    settle();
+    form = &mainWindow;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

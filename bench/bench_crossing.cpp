@@ -1,0 +1,45 @@
+#include "random_pair.h"
+#include "segment_pair.h"
+
+#include <benchmark/benchmark.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<SegmentPair> pairsBetween(std::int32_t low, std::int32_t high)
+{
+    std::mt19937 engine(12345);
+    std::uniform_int_distribution<std::int32_t> coordinate(low, high);
+    std::vector<SegmentPair> pairs(1024);
+    for (SegmentPair& pair : pairs) {
+        pair = randomPair([&](std::int32_t, std::int32_t) { return coordinate(engine); });
+    }
+    return pairs;
+}
+
+void measure(benchmark::State& state, const std::vector<SegmentPair>& pairs)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CrossingTest(pairs[next++ % pairs.size()]));
+    }
+}
+
+void CrossingTestOnBoardPairs(benchmark::State& state)
+{
+    measure(state, pairsBetween(0, 360));
+}
+
+void CrossingTestOnFullRangePairs(benchmark::State& state)
+{
+    measure(state, pairsBetween(std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+BENCHMARK(CrossingTestOnBoardPairs)->Unit(benchmark::kNanosecond);
+BENCHMARK(CrossingTestOnFullRangePairs)->Unit(benchmark::kNanosecond);
+BENCHMARK_MAIN();

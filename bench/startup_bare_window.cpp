@@ -1,0 +1,14 @@
+#include "quit_on_first_paint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(672, 416);
+    quitOnFirstPaint(window);
+    window.show();
+    return QApplication::exec();
+}
