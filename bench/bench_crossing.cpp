@@ -21,9 +21,11 @@ std::vector<SegmentPair> pairsBetween(std::int32_t low, std::int32_t high)
 
 void measure(benchmark::State& state, const std::vector<SegmentPair>& pairs)
 {
+    const std::size_t mask = pairs.size() - 1; // a power of two: no division in the loop
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CrossingTest(pairs[next++ % pairs.size()]));
+        benchmark::DoNotOptimize(CrossingTest(pairs[next]));
+        next = (next + 1) & mask;
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 void setLabelText(QLabel& label, const std::string& text)
 {
     label.setText(QString::fromStdString(text));
-    label.adjustSize();
 }
 
 } // namespace

@@ -23,6 +23,8 @@ void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
     window.setFixedSize(clientSize);
     window.move(framePosition);
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        label->adjustSize();
+        if (!label->text().isEmpty()) {
+            label->adjustSize();
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "spin_edit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -16,6 +17,13 @@ QPushButton* button(const QWidget& window, const char* name)
 QString labelText(const QWidget& window, const char* name)
 {
     return control<QLabel>(window, name)->text();
+}
+
+bool textFits(const QWidget& window, const char* name)
+{
+    const auto* label = control<QLabel>(window, name);
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+           label->contentsRect().width();
 }
 
 SpinEdit* field(const QWidget& window, const char* name)

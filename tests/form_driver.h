@@ -25,6 +25,8 @@ template <class Control> Control* control(const QWidget& window, const char* nam
 
 QPushButton* button(const QWidget& window, const char* name);
 QString labelText(const QWidget& window, const char* name);
+// The label's whole text is shown within its own rectangle.
+bool textFits(const QWidget& window, const char* name);
 SpinEdit* field(const QWidget& window, const char* name);
 Board* board(const QWidget& window);
 

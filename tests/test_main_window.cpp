@@ -146,6 +146,9 @@ void TestMainWindow::everyTextFitsItsPlace()
             continue; // the verdict label stands beyond the window's edge by design
         }
         QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
+        if (qobject_cast<QLabel*>(a)) {
+            QVERIFY2(textFits(*form, qPrintable(a->objectName())), qPrintable(a->objectName()));
+        }
         for (QWidget* b : controls) {
             const QStringList names{a->objectName(), b->objectName()};
             const bool statusInItsFrame =

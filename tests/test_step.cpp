@@ -82,7 +82,8 @@ void TestStep::crossingPairTakesFiveSteps()
         QVERIFY(button(*form, "Button4")->isEnabled());
         step();
         QCOMPARE(status(), messages[press]);
-        QVERIFY2(frame.contains(control<QLabel>(*form, "Label16")->geometry()),
+        QVERIFY2(frame.contains(control<QLabel>(*form, "Label16")->geometry()) &&
+                     textFits(*form, "Label16"),
                  "the message fits inside its frame");
         QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
         QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 80)"));
@@ -139,6 +140,7 @@ void TestStep::conclusions()
     QVERIFY(control<QWidget>(*form, "Bevel1")
                 ->geometry()
                 .contains(control<QLabel>(*form, "Label16")->geometry()));
+    QVERIFY(textFits(*form, "Label16"));
 
     const QImage image = boardPixels(*form);
     QCOMPARE(pixelAt(image, {15, pair.p1.y}) == red, rectanglesDrawn); // left side, p1-p2
