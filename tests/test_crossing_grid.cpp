@@ -40,9 +40,14 @@ void TestCrossingGrid::everyPairOnTheGrid()
                     const SegmentPair pair{point(a), point(b), point(c), point(d)};
                     if (CrossingTest(pair) != referenceSegmentsShareAPoint(pair)) {
                         QFAIL(qPrintable(QString("(%1; %2)-(%3; %4) and (%5; %6)-(%7; %8)")
-                                             .arg(pair.p1.x).arg(pair.p1.y).arg(pair.p2.x)
-                                             .arg(pair.p2.y).arg(pair.p3.x).arg(pair.p3.y)
-                                             .arg(pair.p4.x).arg(pair.p4.y)));
+                                             .arg(pair.p1.x)
+                                             .arg(pair.p1.y)
+                                             .arg(pair.p2.x)
+                                             .arg(pair.p2.y)
+                                             .arg(pair.p3.x)
+                                             .arg(pair.p3.y)
+                                             .arg(pair.p4.x)
+                                             .arg(pair.p4.y)));
                     }
                     ++checked;
                 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "segment_pair.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// What the main and help windows should show after each thing a user does, worked out from
+// the program's rules alone, without the window code. The random-session test compares the
+// real windows with it after every action.
+class WindowModel
+{
+public:
+    enum class Command { Clear, Random, Step, Construct, Help };
+
+    // A mouse click on one of the main window's buttons; a disabled one ignores it.
+    void click(Command command);
+    // A click into field 0..7 (SpinEdit1..SpinEdit8), then typing after emptying it.
+    void typeInto(int field, const std::string& keys);
+    // OK in the help window (a mouse click there), or its close box (a key or the window
+    // manager, leaving the pointer where it was); nothing happens while it is hidden.
+    void closeHelp(bool withOk);
+    // Random's next pair.
+    void setNextRandomPair(const SegmentPair& pair) { nextRandomPair = pair; }
+
+    // The mouse on the board, in board pixels; positions off the board are allowed.
+    void hover(Point p);
+    void leftClick(Point p);
+    void leftDrag(Point from, Point to);
+    void doubleClick(Point p);
+    void otherButtonClick(Point p, Point away); // right or middle: press, move away, back, release
+
+    SegmentPair pair{};
+    int EntryPhase = 0;
+    int EntrySegment = 1;
+    bool EntryComplete = false;
+    bool BoardLocked = false;
+    int StepState = 1;
+
+    bool boardEnabled = true;
+    bool randomEnabled = true;
+    bool constructEnabled = true;
+    bool clearEnabled = false;
+    bool stepEnabled = false;
+    bool helpShown = false;
+
+    std::string coordinatesFirst;  // Label4
+    std::string coordinatesSecond; // Label5
+    std::string status;            // Label16
+    std::string verdict;           // Label1
+    std::array<std::string, 8> fieldTexts{"100", "200", "50", "150", "100", "200", "220", "80"};
+
+private:
+    enum class Grab { None, Left, Other };
+
+    void leaveField();
+    int fieldValue(int field) const;
+    void pointerTo(Point p);
+    void press(Point p, bool left);
+    void release(Point p, bool left);
+    void boardMove(Point p);
+    void boardClick();
+
+    void construct();
+    void random();
+    void clearBoard();
+    void step();
+    void showFirst();
+    void showSecond();
+
+    std::optional<Point> pointer; // none: somewhere off the board
+    Grab grab = Grab::None;
+    bool leftPressOnBoard = false;
+    int typedField = -1; // the field that has the focus after typing, if any
+    SegmentPair nextRandomPair{};
+};
