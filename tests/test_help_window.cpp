@@ -136,8 +136,6 @@ void TestHelpWindow::linkUnderlinesTheFirstSentenceAndOpensThePage()
 void TestHelpWindow::closingHidesWithoutEndingTheProgram()
 {
     pressHelp();
-    bool quitting = false;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [&quitting] { quitting = true; });
     QTimer::singleShot(0, this, [this] {
         helpWindow->close();
         QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });

@@ -1,7 +1,6 @@
 #include "window_model.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace {
 
@@ -24,11 +23,22 @@ std::string verdictOf(const SegmentPair& pair)
     return CrossingTest(pair) ? "Segments are crossing" : "Segments are not crossing";
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A sign, if any, and nothing but digits after it.
+bool signAndDigits(const std::string& text)
+{
+    const std::size_t first = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), isDigit);
+}
+
 // The integer a field's text holds, if it holds one within 32 bits.
 std::optional<long long> integerIn(const std::string& text)
 {
-    static const std::regex integer("[+-]?[0-9]+");
-    if (!std::regex_match(text, integer)) {
+    if (!signAndDigits(text) || !isDigit(text.back())) {
         return std::nullopt;
     }
     std::string digits = text.substr(text[0] == '+' || text[0] == '-' ? 1 : 0);
@@ -94,10 +104,9 @@ void WindowModel::typeInto(int field, const std::string& keys)
     }
     typedField = field;
     // Only keys that leave a sign followed by digits are taken.
-    static const std::regex acceptable("[+-]?[0-9]*");
     std::string typed;
     for (const char key : keys) {
-        if (std::regex_match(typed + key, acceptable)) {
+        if (signAndDigits(typed + key)) {
             typed += key;
         }
     }
