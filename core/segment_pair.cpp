@@ -81,7 +81,7 @@ bool secondInequality(const SegmentPair& pair)
 
 bool rectanglesCross(const SegmentPair& pair)
 {
-    return rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x) &
+    return rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x) &&
            rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y);
 }
 
@@ -89,11 +89,10 @@ bool CrossingTest(const SegmentPair& pair)
 {
     // The rectangles matter only when all four points lie on one line: there the
     // inequalities hold for any two segments, touching or not.
-    // All three are evaluated, without branches between them: random pairs would mispredict.
     if (fitsIn64Bits(pair)) {
-        return first<std::int64_t>(pair) & second<std::int64_t>(pair) & rectanglesCross(pair);
+        return first<std::int64_t>(pair) && second<std::int64_t>(pair) && rectanglesCross(pair);
     }
-    return first<Wide>(pair) & second<Wide>(pair) & rectanglesCross(pair);
+    return first<Wide>(pair) && second<Wide>(pair) && rectanglesCross(pair);
 }
 
 std::string formatPairText(Point a, Point b)

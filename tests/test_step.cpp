@@ -68,14 +68,14 @@ void TestStep::cleanup()
 void TestStep::crossingPairTakesFiveSteps()
 {
     clickButton(button(*form, "Button5"));
+    const QString step2 = "Step2: The first inequality is true. "
+                          "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.";
+    const QString step5 = "Step5: Rectangles are crossing, the first and second inequalities "
+                          "are true. Segments are crossing.";
     const QStringList messages{
-        "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.",
-        "Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is "
-        "true.",
+        "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.", step2,
         "Step3: Both of inequalities are true. Checking if rectangles are crossing.",
-        "Step4: Rectangles are crossing.",
-        "Step5: Rectangles are crossing, the first and second inequalities are true. Segments "
-        "are crossing."};
+        "Step4: Rectangles are crossing.", step5};
     const QRect frame = control<QWidget>(*form, "Bevel1")->geometry();
 
     for (int press = 0; press < 5; ++press) {
