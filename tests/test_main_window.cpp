@@ -1,5 +1,6 @@
 #include "board.h"
 #include "form_driver.h"
+#include "main_window_fixture.h"
 #include "spin_edit.h"
 #include "tform1.h"
 
@@ -33,13 +34,11 @@ QString focusedControl()
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void windowLooksAsDesigned();
     void startState();
     void tabOrder();
@@ -52,21 +51,7 @@ private slots:
     void constructTwiceDrawsOnlyTheSecondPair();
     void constructLocksTheBoard();
     void exitEndsTheEventLoop();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
-
-void TestMainWindow::init()
-{
-    form = std::make_unique<TForm1>();
-    showAndActivate(*form);
-}
-
-void TestMainWindow::cleanup()
-{
-    form.reset();
-}
 
 void TestMainWindow::windowLooksAsDesigned()
 {

@@ -1,16 +1,16 @@
 #include "board.h"
 #include "form_driver.h"
+#include "main_window_fixture.h"
 #include "tform1.h"
 
 #include <QTest>
 
-class TestPointEntry : public QObject
+class TestPointEntry : public MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void fourClicksDefineTheCrossingPair();
     void entryLocksRandomAndConstructUntilComplete();
     void fifthClickOnlyEmptiesTheStatusLine();
@@ -22,21 +22,13 @@ private slots:
 
 private:
     void clearBoard() { clickButton(button(*form, "Button1")); }
-
-    std::unique_ptr<TForm1> form;
 };
 
 void TestPointEntry::init()
 {
-    form = std::make_unique<TForm1>();
-    showAndActivate(*form);
+    MainWindowFixture::init();
     // Start each case with the pointer off the board, so that its first move is a real one.
     QTest::mouseMove(form.get(), {600, 400});
-}
-
-void TestPointEntry::cleanup()
-{
-    form.reset();
 }
 
 void TestPointEntry::fourClicksDefineTheCrossingPair()

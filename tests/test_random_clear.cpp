@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "main_window_fixture.h"
 #include "random_pair.h"
 #include "tform1.h"
 
@@ -21,34 +22,18 @@ bool lineNear(const QImage& image, QPoint p)
 
 } // namespace
 
-class TestRandomClear : public QObject
+class TestRandomClear : public MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void randomDrawsPairsInsideTheBoard();
     void randomTakesItsValuesInOrder();
     void twoQuickPressesGiveDifferentPairs();
     void clearAfterRandomOpensTheBoard();
     void randomAndClearDrawInBlackAfterTheRectangles();
     void randomInTheMiddleKeepsTheStage();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
-
-void TestRandomClear::init()
-{
-    form = std::make_unique<TForm1>();
-    showAndActivate(*form);
-}
-
-void TestRandomClear::cleanup()
-{
-    form.reset();
-}
 
 void TestRandomClear::randomDrawsPairsInsideTheBoard()
 {

@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "main_window_fixture.h"
 #include "tform1.h"
 
 #include <QLabel>
@@ -34,13 +35,11 @@ bool outlineHasColour(const QImage& image, QRect outline, const QColor& colour)
 
 } // namespace
 
-class TestStep : public QObject
+class TestStep : public MainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void crossingPairTakesFiveSteps();
     void conclusions_data();
     void conclusions();
@@ -50,20 +49,7 @@ private slots:
 private:
     void step() { clickButton(button(*form, "Button4")); }
     QString status() const { return labelText(*form, "Label16"); }
-
-    std::unique_ptr<TForm1> form;
 };
-
-void TestStep::init()
-{
-    form = std::make_unique<TForm1>();
-    showAndActivate(*form);
-}
-
-void TestStep::cleanup()
-{
-    form.reset();
-}
 
 void TestStep::crossingPairTakesFiveSteps()
 {
