@@ -2,21 +2,14 @@
 
 #include "window_style.h"
 
-#include <QDesktopServices>
-
 namespace {
 
 const char* const algorithmPage =
     "https://cp-algorithms.com/geometry/check-segments-intersection.html";
 
-void openInDesktop(const QUrl& url)
-{
-    QDesktopServices::openUrl(url);
-}
-
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), openUrl(openInDesktop)
+TForm2::TForm2(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     styleFixedWindow(*this, {587, 359}, {441, 215});

@@ -2,6 +2,7 @@
 
 #include "ui_tform2.h"
 
+#include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -24,5 +25,5 @@ private:
     void Button1Click();
     void Label2Click();
 
-    UrlOpener openUrl;
+    UrlOpener openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 };

@@ -2,7 +2,6 @@
 
 #include "board_drawing.h"
 #include "board_size.h"
-#include "random_pair.h"
 #include "step_explanation.h"
 #include "window_style.h"
 
@@ -17,7 +16,7 @@ void setLabelText(QLabel& label, const std::string& text)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), randomPairSource(clockSeededRandomPair)
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     styleFixedWindow(*this, {533, 240}, {672, 416});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "random_pair.h"
 #include "ui_tform1.h"
 #include "viewer_state.h"
 
@@ -38,5 +39,5 @@ private:
 
     ViewerState viewerState;
     QWidget* helpWindow = nullptr;
-    std::function<SegmentPair()> randomPairSource;
+    std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
 };

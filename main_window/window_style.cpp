@@ -12,7 +12,8 @@ QIcon programIcon()
 
 void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
 {
-    // Carlito has the metrics of the classic 8-point dialog font, so every text fits its place.
+    // Carlito at 11 pixels is narrow enough for every text to fit where the forms put it;
+    // wider sans fonts push the longest step messages out of their frame.
     QFont font(QStringLiteral("Carlito"));
     font.setPixelSize(11);
     window.setFont(font);
