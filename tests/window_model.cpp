@@ -53,10 +53,7 @@ std::optional<long long> integerIn(const std::string& text)
     return value;
 }
 
-int fieldMinimum(int)
-{
-    return 5;
-}
+constexpr int fieldMinimum = 5;
 
 int fieldMaximum(int field)
 {
@@ -132,7 +129,7 @@ void WindowModel::leaveField()
     }
     if (const auto value = integerIn(fieldTexts[typedField])) {
         const long long bounded =
-            std::clamp<long long>(*value, fieldMinimum(typedField), fieldMaximum(typedField));
+            std::clamp<long long>(*value, fieldMinimum, fieldMaximum(typedField));
         if (bounded != *value) {
             fieldTexts[typedField] = std::to_string(bounded);
         }
@@ -142,7 +139,7 @@ void WindowModel::leaveField()
 
 int WindowModel::fieldValue(int field) const
 {
-    return static_cast<int>(integerIn(fieldTexts[field]).value_or(fieldMinimum(field)));
+    return static_cast<int>(integerIn(fieldTexts[field]).value_or(fieldMinimum));
 }
 
 // Qt reports a move whenever the pointer arrives somewhere new, before any press or release.
@@ -152,7 +149,7 @@ void WindowModel::pointerTo(Point p)
         return;
     }
     pointer = p;
-    if (boardEnabled && (grab == Grab::Left || (onBoard(p)))) {
+    if (boardEnabled && (leftPressOnBoard || onBoard(p))) {
         boardMove(p);
     }
 }
@@ -163,7 +160,6 @@ void WindowModel::press(Point p, bool left)
     if (!boardEnabled || !onBoard(p)) {
         return;
     }
-    grab = left ? Grab::Left : Grab::Other;
     leftPressOnBoard = left;
 }
 
@@ -171,7 +167,6 @@ void WindowModel::release(Point p, bool left)
 {
     pointerTo(p);
     const bool clicks = boardEnabled && left && leftPressOnBoard && onBoard(p);
-    grab = Grab::None;
     leftPressOnBoard = false;
     if (clicks) {
         boardClick();

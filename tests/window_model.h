@@ -52,8 +52,6 @@ public:
     std::array<std::string, 8> fieldTexts{"100", "200", "50", "150", "100", "200", "220", "80"};
 
 private:
-    enum class Grab { None, Left, Other };
-
     void leaveField();
     int fieldValue(int field) const;
     void pointerTo(Point p);
@@ -69,9 +67,8 @@ private:
     void showFirst();
     void showSecond();
 
-    std::optional<Point> pointer; // none: somewhere off the board
-    Grab grab = Grab::None;
-    bool leftPressOnBoard = false;
-    int typedField = -1; // the field that has the focus after typing, if any
+    std::optional<Point> pointer;  // none: somewhere off the board
+    bool leftPressOnBoard = false; // Qt then sends every move to the board, on it or not
+    int typedField = -1;           // the field that has the focus after typing, if any
     SegmentPair nextRandomPair{};
 };
