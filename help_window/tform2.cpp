@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include "ui_tform2.h"
 #include "window_style.h"
 
 namespace {
@@ -9,22 +10,24 @@ const char* const algorithmPage =
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent)
+TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     styleFixedWindow(*this, {587, 359}, {441, 215});
+    fitCaptionsToText(*this);
     // The program goes on while the help window is hidden or closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The link has a font of its own, so underlining the sentence before it leaves it alone.
-    Label2->setFont(font());
-    QPalette linkColours = Label2->palette();
+    // The link is told apart from the text around it by its colour alone.
+    QPalette linkColours = ui->Label2->palette();
     linkColours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label2->setPalette(linkColours);
+    ui->Label2->setPalette(linkColours);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Label2, &LinkLabel::clicked, this, &TForm2::Label2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Label2, &LinkLabel::clicked, this, &TForm2::Label2Click);
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::setUrlOpener(UrlOpener opener)
 {
@@ -38,8 +41,8 @@ void TForm2::Button1Click()
 
 void TForm2::Label2Click()
 {
-    QFont underlined = Label1->font();
+    QFont underlined = ui->Label1->font();
     underlined.setUnderline(true);
-    Label1->setFont(underlined);
+    ui->Label1->setFont(underlined);
     openUrl(QUrl(QString::fromLatin1(algorithmPage)));
 }

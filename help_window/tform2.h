@@ -1,15 +1,18 @@
 #pragma once
 
-#include "ui_tform2.h"
-
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
 
 // The help window: what the program does, the three ways to define the segments, and a link
 // to a description of the algorithm.
-class TForm2 : public QWidget, private Ui::TForm2
+class TForm2 : public QWidget
 {
     Q_OBJECT
 
@@ -17,6 +20,7 @@ public:
     using UrlOpener = std::function<void(const QUrl&)>;
 
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
 
     // The link hands the page to this; by default the desktop's handler for web addresses.
     void setUrlOpener(UrlOpener opener);
@@ -25,5 +29,6 @@ private:
     void Button1Click();
     void Label2Click();
 
+    std::unique_ptr<Ui::TForm2> ui;
     UrlOpener openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 };

@@ -21,36 +21,36 @@ QSize Board::sizeHint() const
 void Board::clear()
 {
     image = QImage();
+    penColor = Qt::black;
+    penWidth = 1;
+    brushStyle = BrushStyle::Solid;
+    position = {0, 0};
     update();
 }
 
 void Board::setPenColor(QColor color)
 {
-    raster();
     penColor = color;
 }
 
 void Board::setPenWidth(int width)
 {
-    raster();
     penWidth = width;
 }
 
 void Board::setBrushStyle(BrushStyle style)
 {
-    raster();
     brushStyle = style;
 }
 
 void Board::moveTo(Point p)
 {
-    raster();
     position = p;
 }
 
 void Board::lineTo(Point p)
 {
-    raster();
+    makeRasterIfCleared();
     const Point start = position;
     // Bresenham's walk from the current position, stopping one pixel short of p.
     const std::int64_t dx = std::abs(std::int64_t{p.x} - position.x);
@@ -79,7 +79,7 @@ void Board::lineTo(Point p)
 
 void Board::rectangle(Point corner1, Point corner2)
 {
-    raster();
+    makeRasterIfCleared();
     const int left = std::min(corner1.x, corner2.x);
     const int right = std::max(corner1.x, corner2.x) - 1;
     const int top = std::min(corner1.y, corner2.y);
@@ -153,18 +153,13 @@ void Board::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QImage& Board::raster()
+void Board::makeRasterIfCleared()
 {
     if (image.isNull()) {
         image = QImage(boardWidth, boardHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
-        penColor = Qt::black;
-        penWidth = 1;
-        brushStyle = BrushStyle::Solid;
-        position = {0, 0};
         update();
     }
-    return image;
 }
 
 void Board::fill(QRect area, QColor color)

@@ -9,11 +9,13 @@
 // The drawing board: a raster picture shown unscaled, with a pen-and-brush canvas over it,
 // and the mouse turned into moves and clicks for point entry.
 //
-// Canvas rules: clear() drops the picture; the next drawing call makes a new white raster
-// with a black pen of width 1, a solid white brush and the current position at (0, 0).
+// Canvas rules: clear() drops the picture and gives a black pen of width 1, a solid white brush
+// and the current position (0, 0); the next drawing call makes a new white raster.
 // lineTo() leaves its end pixel undrawn and moves there; rectangle() fills its inside with
 // the brush and draws its border, with a width-1 pen, on columns left and right - 1 and rows
 // top and bottom - 1 of the ordered corners, without touching the current position.
+// It sets pixels itself rather than through QPainter, whose lines include their end pixel and
+// whose outlines straddle the rectangle's edges.
 class Board : public QWidget
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QImage& raster();
+    void makeRasterIfCleared();
     void fill(QRect area, QColor color);
     void stampPen(int x, int y);
     void updateAround(QRect path);

@@ -15,8 +15,9 @@ void resetBoard(Board& board)
     board.rectangle({1, 1}, {boardWidth - 1, boardHeight - 1});
 }
 
-void drawEntryFrame(Board& board)
+void resetBoardForEntry(Board& board)
 {
+    board.clear();
     board.setPenWidth(1);
     board.rectangle({2, 2}, {boardWidth, boardHeight});
 }
@@ -32,6 +33,18 @@ void drawPair(Board& board, const SegmentPair& pair)
     drawMarker(board, pair.p1);
     drawMarker(board, pair.p2);
     drawMarker(board, pair.p3);
+    board.setPenWidth(1);
+}
+
+void drawFixedEnd(Board& board, Point end, bool joinsSegment)
+{
+    if (joinsSegment) {
+        board.lineTo(end);
+    } else {
+        board.moveTo(end);
+    }
+    board.setPenWidth(3);
+    drawMarker(board, end);
     board.setPenWidth(1);
 }
 

@@ -1,8 +1,8 @@
 #include "tform1.h"
 
 #include "board_drawing.h"
-#include "board_size.h"
 #include "step_explanation.h"
+#include "ui_tform1.h"
 #include "window_style.h"
 
 #include <QApplication>
@@ -16,22 +16,25 @@ void setLabelText(QLabel& label, const std::string& text)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     styleFixedWindow(*this, {533, 240}, {672, 416});
+    fitCaptionsToText(*this);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Image1, &Board::moved, this, &TForm1::Image1MouseMove);
-    connect(Image1, &Board::clicked, this, &TForm1::Image1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
+    connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
 
     FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::setHelpWindow(QWidget* window)
 {
@@ -45,45 +48,29 @@ void TForm1::setRandomPairSource(std::function<SegmentPair()> source)
 
 void TForm1::FormCreate()
 {
-    Button1->setEnabled(false);
-    Button4->setEnabled(false);
-    viewerState.StepState = 1;
+    openBoardForEntry();
     viewerState.EntrySegment = 1;
-    drawEntryFrame(*Image1);
 }
 
 // Clear: wipe the board and open it for point entry.
 void TForm1::Button1Click()
 {
-    Image1->setEnabled(true);
-    Button1->setEnabled(false);
-    viewerState.StepState = 1;
-    showStatus({});
-    Button4->setEnabled(false);
-    viewerState.BoardLocked = false;
-
-    Image1->clear();
-    drawEntryFrame(*Image1);
-
-    setLabelText(*Label1, {});
-    setLabelText(*Label4, {});
-    setLabelText(*Label5, {});
-    viewerState.EntryComplete = false;
+    openBoardForEntry();
 }
 
 // Random: a new pair of random segments.
 void TForm1::Button2Click()
 {
-    Image1->setEnabled(false);
-    Button1->setEnabled(true);
-    Button4->setEnabled(true);
+    ui->Image1->setEnabled(false);
+    ui->Button1->setEnabled(true);
+    ui->Button4->setEnabled(true);
     showStatus({});
 
-    resetBoard(*Image1);
+    resetBoard(*ui->Image1);
     viewerState.pair = randomPairSource();
     showSecondSegment();
     showFirstSegment();
-    drawPair(*Image1, viewerState.pair);
+    drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
 }
 
@@ -98,14 +85,14 @@ void TForm1::Button4Click()
 {
     const StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
     if (outcome.drawsRectangles) {
-        drawBoundingRectangles(*Image1, viewerState.pair);
+        drawBoundingRectangles(*ui->Image1, viewerState.pair);
     }
     if (outcome.status) {
         showStatus(*outcome.status);
     }
     viewerState.StepState = outcome.nextStage;
     if (outcome.concludes) {
-        Button4->setEnabled(false);
+        ui->Button4->setEnabled(false);
     }
 
     showSecondSegment();
@@ -116,26 +103,26 @@ void TForm1::Button4Click()
 // Construct: the pair typed into the fields.
 void TForm1::Button5Click()
 {
-    Image1->setEnabled(false);
-    Button2->setEnabled(true);
-    Button1->setEnabled(true);
+    ui->Image1->setEnabled(false);
+    ui->Button2->setEnabled(true);
+    ui->Button1->setEnabled(true);
     viewerState.BoardLocked = true;
     showStatus({});
-    Button4->setEnabled(true);
+    ui->Button4->setEnabled(true);
 
-    resetBoard(*Image1);
+    resetBoard(*ui->Image1);
     SegmentPair& pair = viewerState.pair;
-    pair.p1.x = SpinEdit1->value();
-    pair.p2.x = SpinEdit2->value();
-    pair.p1.y = SpinEdit5->value();
-    pair.p2.y = SpinEdit6->value();
-    pair.p3.x = SpinEdit3->value();
-    pair.p4.x = SpinEdit4->value();
-    pair.p3.y = SpinEdit7->value();
-    pair.p4.y = SpinEdit8->value();
+    pair.p1.x = ui->SpinEdit1->value();
+    pair.p2.x = ui->SpinEdit2->value();
+    pair.p1.y = ui->SpinEdit5->value();
+    pair.p2.y = ui->SpinEdit6->value();
+    pair.p3.x = ui->SpinEdit3->value();
+    pair.p4.x = ui->SpinEdit4->value();
+    pair.p3.y = ui->SpinEdit7->value();
+    pair.p4.y = ui->SpinEdit8->value();
     showFirstSegment();
     showSecondSegment();
-    drawPair(*Image1, pair);
+    drawPair(*ui->Image1, pair);
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -152,80 +139,83 @@ void TForm1::Button6Click()
 // The pointer over the board moves the point that the next click fixes.
 void TForm1::Image1MouseMove(int X, int Y)
 {
-    ViewerState& state = viewerState;
-    if (state.BoardLocked || state.EntryComplete || X >= boardWidth || Y >= boardHeight) {
+    const Point pointer{X, Y};
+    const std::optional<EntryMove> move = entryMove(viewerState, pointer);
+    if (!move) {
         return;
     }
-    const Point pointer{X, Y};
-    if (state.EntryPhase == 0) {
-        (state.EntrySegment == 1 ? state.pair.p1 : state.pair.p3) = pointer;
-    } else if (state.EntrySegment == 1) {
-        state.pair.p2 = pointer;
-        showFirstSegment();
-    } else {
-        state.pair.p4 = pointer;
-        showSecondSegment();
-    }
+    pointAt(viewerState.pair, move->end) = pointer;
+    showSegment(move->shownSegment);
 }
 
 // A click on the board fixes the next end point of point entry.
 void TForm1::Image1Click()
 {
-    ViewerState& state = viewerState;
     showStatus({});
-    if (state.EntryComplete) {
+    const std::optional<EntryClick> click = entryClick(viewerState);
+    if (!click) {
         return;
     }
-    Button2->setEnabled(false);
-    Button5->setEnabled(false);
+    ui->Button2->setEnabled(false);
+    ui->Button5->setEnabled(false);
 
-    if (state.EntryPhase == 0) {
-        const Point end = state.EntrySegment == 1 ? state.pair.p1 : state.pair.p3;
-        Image1->moveTo(end);
-        Image1->setPenWidth(3);
-        drawMarker(*Image1, end);
-        Image1->setPenWidth(1);
-        state.EntryPhase = 2;
-        return;
-    }
-
-    if (state.EntrySegment == 1) {
-        state.EntrySegment = 2;
-        Image1->lineTo(state.pair.p2);
-        Image1->setPenWidth(3);
-        drawMarker(*Image1, state.pair.p2);
-    } else {
-        Button4->setEnabled(true);
-        Button2->setEnabled(true);
-        Button5->setEnabled(true);
-        state.EntrySegment = 1;
-        Image1->lineTo(state.pair.p4);
-        Image1->setPenWidth(3);
-        drawMarker(*Image1, state.pair.p4);
-        state.EntryComplete = true;
-        Button1->setEnabled(true);
-        Image1->setPenWidth(1);
+    drawFixedEnd(*ui->Image1, pointAt(viewerState.pair, click->end), click->joinsSegment);
+    viewerState.EntryPhase = click->nextPhase;
+    viewerState.EntrySegment = click->nextSegment;
+    if (click->completes) {
+        viewerState.EntryComplete = true;
+        ui->Button4->setEnabled(true);
+        ui->Button2->setEnabled(true);
+        ui->Button5->setEnabled(true);
+        ui->Button1->setEnabled(true);
         showVerdict();
     }
-    state.EntryPhase = 0;
+}
+
+// A white board with the entry frame, no pair shown and nothing explained: ready for four clicks.
+void TForm1::openBoardForEntry()
+{
+    ui->Image1->setEnabled(true);
+    ui->Button1->setEnabled(false);
+    viewerState.StepState = 1;
+    showStatus({});
+    ui->Button4->setEnabled(false);
+    viewerState.BoardLocked = false;
+
+    resetBoardForEntry(*ui->Image1);
+
+    setLabelText(*ui->Label1, {});
+    setLabelText(*ui->Label4, {});
+    setLabelText(*ui->Label5, {});
+    viewerState.EntryComplete = false;
 }
 
 void TForm1::showFirstSegment()
 {
-    setLabelText(*Label4, formatPairText(viewerState.pair.p1, viewerState.pair.p2));
+    setLabelText(*ui->Label4, formatPairText(viewerState.pair.p1, viewerState.pair.p2));
 }
 
 void TForm1::showSecondSegment()
 {
-    setLabelText(*Label5, formatPairText(viewerState.pair.p3, viewerState.pair.p4));
+    setLabelText(*ui->Label5, formatPairText(viewerState.pair.p3, viewerState.pair.p4));
+}
+
+// 1 or 2: that segment's coordinate label; 0: none.
+void TForm1::showSegment(int segment)
+{
+    if (segment == 1) {
+        showFirstSegment();
+    } else if (segment == 2) {
+        showSecondSegment();
+    }
 }
 
 void TForm1::showStatus(const std::string& text)
 {
-    setLabelText(*Label16, text);
+    setLabelText(*ui->Label16, text);
 }
 
 void TForm1::showVerdict()
 {
-    setLabelText(*Label1, verdictText(viewerState.pair));
+    setLabelText(*ui->Label1, verdictText(viewerState.pair));
 }

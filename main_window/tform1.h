@@ -1,20 +1,25 @@
 #pragma once
 
 #include "random_pair.h"
-#include "ui_tform1.h"
 #include "viewer_state.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
 
 // The main window: the board, the coordinate fields and the commands that define a pair,
 // explain the crossing test on it step by step, and open the help window.
-class TForm1 : public QWidget, private Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const ViewerState& state() const { return viewerState; }
     void setHelpWindow(QWidget* window);
@@ -32,11 +37,14 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
+    void openBoardForEntry();
     void showFirstSegment();
     void showSecondSegment();
+    void showSegment(int segment);
     void showStatus(const std::string& text);
     void showVerdict();
 
+    std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
     QWidget* helpWindow = nullptr;
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;

@@ -172,8 +172,7 @@ void TestBoard::frames()
     canvas->moveTo({0, 100});
     canvas->lineTo({360, 100});
     if (entryFrame) {
-        canvas->clear();
-        drawEntryFrame(*canvas);
+        resetBoardForEntry(*canvas);
     } else {
         resetBoard(*canvas);
     }

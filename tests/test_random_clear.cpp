@@ -1,3 +1,4 @@
+#include "board.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "random_pair.h"

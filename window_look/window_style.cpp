@@ -23,6 +23,10 @@ void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(clientSize);
     window.move(framePosition);
+}
+
+void fitCaptionsToText(QWidget& window)
+{
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
             label->adjustSize();

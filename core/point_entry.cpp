@@ -1,0 +1,45 @@
+#include "point_entry.h"
+
+#include "board_size.h"
+
+Point& pointAt(SegmentPair& pair, End end)
+{
+    switch (end) {
+    case End::P1:
+        return pair.p1;
+    case End::P2:
+        return pair.p2;
+    case End::P3:
+        return pair.p3;
+    default:
+        return pair.p4;
+    }
+}
+
+std::optional<EntryMove> entryMove(const EntryState& state, Point pointer)
+{
+    if (state.BoardLocked || state.EntryComplete || pointer.x >= boardWidth ||
+        pointer.y >= boardHeight) {
+        return std::nullopt;
+    }
+    const bool firstSegment = state.EntrySegment == 1;
+    if (state.EntryPhase == 0) {
+        return EntryMove{firstSegment ? End::P1 : End::P3, 0};
+    }
+    return EntryMove{firstSegment ? End::P2 : End::P4, state.EntrySegment};
+}
+
+std::optional<EntryClick> entryClick(const EntryState& state)
+{
+    if (state.EntryComplete) {
+        return std::nullopt;
+    }
+    const bool firstSegment = state.EntrySegment == 1;
+    if (state.EntryPhase == 0) {
+        return EntryClick{firstSegment ? End::P1 : End::P3, false, false, 2, state.EntrySegment};
+    }
+    if (firstSegment) {
+        return EntryClick{End::P2, true, false, 0, 2};
+    }
+    return EntryClick{End::P4, true, true, 0, 1};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QIcon;
+class QPoint;
+class QSize;
+class QWidget;
+
+// The picture of the program: two crossing segments.
+QIcon programIcon();
+
+// Gives a window of the program its chrome: the program's font and icon, a fixed client size,
+// a title bar with system menu, minimise and close boxes and no maximise box, and its frame at a
+// fixed screen position.
+void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize);
+
+// Sizes each caption of the window to its text. The labels that start empty, which the program
+// writes into, keep the room the form gives them, so that a new text does not lay them out again.
+void fitCaptionsToText(QWidget& window);
