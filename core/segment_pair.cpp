@@ -6,10 +6,11 @@ namespace {
 
 // Differences of 32-bit coordinates need 33 bits and their cross products up to 67, so the
 // general case is decided in 128-bit arithmetic. Coordinates below 2^30 in magnitude, which
-// covers every board, keep each cross product below 2^63: there 64 bits are exact and faster.
+// covers every board, keep each difference within 32 bits, so that crossProduct is exact and
+// faster there.
 __extension__ typedef __int128 Wide;
 
-bool fitsIn64Bits(const SegmentPair& pair)
+bool differencesFit(const SegmentPair& pair)
 {
     constexpr std::int32_t limit = std::int32_t{1} << 30;
     const auto small = [](Point p) {
@@ -18,13 +19,19 @@ bool fitsIn64Bits(const SegmentPair& pair)
     return small(pair.p1) & small(pair.p2) & small(pair.p3) & small(pair.p4);
 }
 
-// (a - origin) x (b - origin)
-template <class Int> Int crossFrom(Point origin, Point a, Point b)
+// (a - origin) x (b - origin), for coordinates whose differences fit in 32 bits.
+std::int64_t crossFrom(Point origin, Point a, Point b)
 {
-    const Int ax = Int{a.x} - origin.x;
-    const Int ay = Int{a.y} - origin.y;
-    const Int bx = Int{b.x} - origin.x;
-    const Int by = Int{b.y} - origin.y;
+    return crossProduct({a.x - origin.x, a.y - origin.y}, {b.x - origin.x, b.y - origin.y});
+}
+
+// (a - origin) x (b - origin), for any coordinates.
+Wide wideCrossFrom(Point origin, Point a, Point b)
+{
+    const Wide ax = Wide{a.x} - origin.x;
+    const Wide ay = Wide{a.y} - origin.y;
+    const Wide bx = Wide{b.x} - origin.x;
+    const Wide by = Wide{b.y} - origin.y;
     return ax * by - ay * bx;
 }
 
@@ -35,16 +42,14 @@ template <class Int> bool productNotPositive(Int d1, Int d2)
     return ((d1 ^ d2) < 0) | (d1 == 0) | (d2 == 0);
 }
 
-template <class Int> bool first(const SegmentPair& pair)
+template <class Cross> bool first(const SegmentPair& pair, Cross cross)
 {
-    return productNotPositive(crossFrom<Int>(pair.p1, pair.p3, pair.p2),
-                              crossFrom<Int>(pair.p1, pair.p4, pair.p2));
+    return productNotPositive(cross(pair.p1, pair.p3, pair.p2), cross(pair.p1, pair.p4, pair.p2));
 }
 
-template <class Int> bool second(const SegmentPair& pair)
+template <class Cross> bool second(const SegmentPair& pair, Cross cross)
 {
-    return productNotPositive(crossFrom<Int>(pair.p3, pair.p1, pair.p4),
-                              crossFrom<Int>(pair.p3, pair.p2, pair.p4));
+    return productNotPositive(cross(pair.p3, pair.p1, pair.p4), cross(pair.p3, pair.p2, pair.p4));
 }
 
 bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32_t b2)
@@ -71,12 +76,12 @@ std::int64_t crossProduct(Point a, Point b)
 
 bool firstInequality(const SegmentPair& pair)
 {
-    return fitsIn64Bits(pair) ? first<std::int64_t>(pair) : first<Wide>(pair);
+    return differencesFit(pair) ? first(pair, crossFrom) : first(pair, wideCrossFrom);
 }
 
 bool secondInequality(const SegmentPair& pair)
 {
-    return fitsIn64Bits(pair) ? second<std::int64_t>(pair) : second<Wide>(pair);
+    return differencesFit(pair) ? second(pair, crossFrom) : second(pair, wideCrossFrom);
 }
 
 bool rectanglesCross(const SegmentPair& pair)
@@ -89,10 +94,10 @@ bool CrossingTest(const SegmentPair& pair)
 {
     // The rectangles matter only when all four points lie on one line: there the
     // inequalities hold for any two segments, touching or not.
-    if (fitsIn64Bits(pair)) {
-        return first<std::int64_t>(pair) && second<std::int64_t>(pair) && rectanglesCross(pair);
+    if (differencesFit(pair)) {
+        return first(pair, crossFrom) && second(pair, crossFrom) && rectanglesCross(pair);
     }
-    return first<Wide>(pair) && second<Wide>(pair) && rectanglesCross(pair);
+    return first(pair, wideCrossFrom) && second(pair, wideCrossFrom) && rectanglesCross(pair);
 }
 
 std::string formatPairText(Point a, Point b)
