@@ -23,6 +23,11 @@ bool onSegment(Point a, Point b, Point c)
 
 } // namespace
 
+bool referenceStrictlyOnOneSide(Point a, Point b, Point c, Point d)
+{
+    return orientation(a, b, c) * orientation(a, b, d) > 0;
+}
+
 bool referenceSegmentsShareAPoint(const SegmentPair& pair)
 {
     const int d1 = orientation(pair.p3, pair.p4, pair.p1);

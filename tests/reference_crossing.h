@@ -6,3 +6,7 @@
 // test: orientation signs of each end against the other segment, and for collinear ends
 // whether the end lies within the other segment's extent.
 bool referenceSegmentsShareAPoint(const SegmentPair& pair);
+
+// Whether c and d lie strictly on one side of the line through a and b, from the same
+// orientation signs.
+bool referenceStrictlyOnOneSide(Point a, Point b, Point c, Point d);

@@ -1,7 +1,92 @@
 #include "reference_crossing.h"
 #include "segment_pair.h"
+#include "step_explanation.h"
 
 #include <QTest>
+
+namespace {
+
+constexpr int side = 7;
+constexpr int points = side * side;
+
+QString describe(const SegmentPair& pair)
+{
+    return QString("(%1; %2)-(%3; %4) and (%5; %6)-(%7; %8)")
+        .arg(pair.p1.x)
+        .arg(pair.p1.y)
+        .arg(pair.p2.x)
+        .arg(pair.p2.y)
+        .arg(pair.p3.x)
+        .arg(pair.p3.y)
+        .arg(pair.p4.x)
+        .arg(pair.p4.y);
+}
+
+// Calls check on every pair whose four ends lie on a 7 x 7 grid; stops at the first failure.
+template <class Check> bool everyPair(int spacing, int offset, Check check)
+{
+    const auto point = [&](int index) {
+        return Point{offset + spacing * (index % side), offset + spacing * (index / side)};
+    };
+    for (int a = 0; a < points; ++a) {
+        for (int b = 0; b < points; ++b) {
+            for (int c = 0; c < points; ++c) {
+                for (int d = 0; d < points; ++d) {
+                    if (!check(SegmentPair{point(a), point(b), point(c), point(d)})) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The press of Step at which the explanation should conclude, from the reference alone: at
+// Step2 when p3 and p4 lie strictly on one side of line p1p2, at Step3 when p1 and p2 lie
+// strictly on one side of line p3p4, else at Step5 for segments that share a point and at
+// Step4 (their rectangles apart) for those that do not.
+int expectedConclusion(const SegmentPair& pair)
+{
+    if (referenceStrictlyOnOneSide(pair.p1, pair.p2, pair.p3, pair.p4)) {
+        return 2;
+    }
+    if (referenceStrictlyOnOneSide(pair.p3, pair.p4, pair.p1, pair.p2)) {
+        return 3;
+    }
+    return referenceSegmentsShareAPoint(pair) ? 5 : 4;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Walks the explanation from its first stage; empty when it concludes where the reference says,
+// with the reference's verdict, and draws the rectangles exactly at Step4.
+QString explanationProblem(const SegmentPair& pair)
+{
+    const int conclusion = expectedConclusion(pair);
+    int stage = 1;
+    std::string status;
+    for (int press = 1; press <= conclusion; ++press) {
+        const StepOutcome outcome = explainStage(stage, pair);
+        if (!outcome.status || outcome.concludes != (press == conclusion) ||
+            outcome.drawsRectangles != (press == 4)) {
+            return QString("press %1 of %2").arg(press).arg(conclusion);
+        }
+        stage = outcome.nextStage;
+        status = *outcome.status;
+    }
+    const bool saysCrossing = endsWith(status, " Segments are crossing.");
+    if (saysCrossing != (conclusion == 5) || stage != 1) {
+        return QString::fromStdString(status);
+    }
+    return {};
+}
+
+} // namespace
 
 // Every pair of segments whose ends lie on a small grid, against the textbook answer.
 class TestCrossingGrid : public QObject
@@ -11,6 +96,8 @@ class TestCrossingGrid : public QObject
 private slots:
     void everyPairOnTheGrid_data();
     void everyPairOnTheGrid();
+    void explanationOnTheGrid_data();
+    void explanationOnTheGrid();
 };
 
 void TestCrossingGrid::everyPairOnTheGrid_data()
@@ -26,35 +113,36 @@ void TestCrossingGrid::everyPairOnTheGrid()
 {
     QFETCH(int, spacing);
     QFETCH(int, offset);
-    constexpr int side = 7;
-    constexpr int points = side * side;
-    const auto point = [&](int index) {
-        return Point{offset + spacing * (index % side), offset + spacing * (index / side)};
-    };
-
     long long checked = 0;
-    for (int a = 0; a < points; ++a) {
-        for (int b = 0; b < points; ++b) {
-            for (int c = 0; c < points; ++c) {
-                for (int d = 0; d < points; ++d) {
-                    const SegmentPair pair{point(a), point(b), point(c), point(d)};
-                    if (CrossingTest(pair) != referenceSegmentsShareAPoint(pair)) {
-                        QFAIL(qPrintable(QString("(%1; %2)-(%3; %4) and (%5; %6)-(%7; %8)")
-                                             .arg(pair.p1.x)
-                                             .arg(pair.p1.y)
-                                             .arg(pair.p2.x)
-                                             .arg(pair.p2.y)
-                                             .arg(pair.p3.x)
-                                             .arg(pair.p3.y)
-                                             .arg(pair.p4.x)
-                                             .arg(pair.p4.y)));
-                    }
-                    ++checked;
-                }
-            }
+    QString failure;
+    everyPair(spacing, offset, [&](const SegmentPair& pair) {
+        ++checked;
+        if (CrossingTest(pair) != referenceSegmentsShareAPoint(pair)) {
+            failure = describe(pair);
         }
-    }
+        return failure.isEmpty();
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(checked, 5764801LL);
+}
+
+void TestCrossingGrid::explanationOnTheGrid_data()
+{
+    everyPairOnTheGrid_data();
+}
+
+void TestCrossingGrid::explanationOnTheGrid()
+{
+    QFETCH(int, spacing);
+    QFETCH(int, offset);
+    QString failure;
+    everyPair(spacing, offset, [&](const SegmentPair& pair) {
+        if (const QString problem = explanationProblem(pair); !problem.isEmpty()) {
+            failure = describe(pair) + ": " + problem;
+        }
+        return failure.isEmpty();
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_APPLESS_MAIN(TestCrossingGrid)

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "spin_edit.h"
@@ -71,6 +72,12 @@ void TestMainWindow::windowLooksAsDesigned()
     QCOMPARE(control<QWidget>(*form, "Bevel1")->geometry(), QRect(8, 368, 481, 25));
     QCOMPARE(control<QLabel>(*form, "Label13")->pos(), QPoint(584, 232));
     QCOMPARE(labelText(*form, "Label13"), QStringLiteral("y4 ="));
+
+    for (int i = 1; i <= 8; ++i) {
+        const SpinEdit* coordinate = field(*form, qPrintable(QString("SpinEdit%1").arg(i)));
+        QCOMPARE(coordinate->minimum(), fieldMinimum);
+        QCOMPARE(coordinate->maximum(), i <= 4 ? xFieldMaximum : yFieldMaximum);
+    }
 }
 
 void TestMainWindow::startState()
@@ -265,6 +272,9 @@ void TestMainWindow::constructLocksTheBoard()
 void TestMainWindow::exitEndsTheEventLoop()
 {
     QTimer::singleShot(0, this, [this] { clickButton(button(*form, "Button3")); });
+    // Should Exit do nothing, this ends the loop with another code instead of hanging.
+    const QObject fallback;
+    QTimer::singleShot(2000, &fallback, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "tform1.h"
@@ -48,7 +49,7 @@ void TestPointEntry::fourClicksDefineTheCrossingPair()
 
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(40; 250)  (300; 50)"));
-    QCOMPARE(labelText(*form, "Label1"), QStringLiteral("Segments are crossing"));
+    QCOMPARE(labelText(*form, "Label1"), messages::crossing);
     for (const char* name : {"Button4", "Button2", "Button5", "Button1"}) {
         QVERIFY2(button(*form, name)->isEnabled(), name);
     }
@@ -69,8 +70,7 @@ void TestPointEntry::fourClicksDefineTheCrossingPair()
 
     // Step explains the entered pair from its first stage.
     clickButton(button(*form, "Button4"));
-    QCOMPARE(labelText(*form, "Label16"),
-             QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
+    QCOMPARE(labelText(*form, "Label16"), messages::step1);
 }
 
 void TestPointEntry::entryLocksRandomAndConstructUntilComplete()

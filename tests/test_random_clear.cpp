@@ -1,4 +1,5 @@
 #include "board.h"
+#include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "random_pair.h"
@@ -7,6 +8,12 @@
 #include <QTest>
 
 namespace {
+
+// How a coordinate label shows a segment.
+QString segmentText(Point a, Point b)
+{
+    return QString("(%1; %2)  (%3; %4)").arg(a.x).arg(a.y).arg(b.x).arg(b.y);
+}
 
 // The line passes within a pixel of any point of the segment.
 bool lineNear(const QImage& image, QPoint p)
@@ -44,10 +51,8 @@ void TestRandomClear::randomDrawsPairsInsideTheBoard()
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
             QVERIFY(p.x >= 15 && p.x <= 334 && p.y >= 15 && p.y <= 264);
         }
-        QCOMPARE(labelText(*form, "Label4"),
-                 QString::fromStdString(formatPairText(pair.p1, pair.p2)));
-        QCOMPARE(labelText(*form, "Label5"),
-                 QString::fromStdString(formatPairText(pair.p3, pair.p4)));
+        QCOMPARE(labelText(*form, "Label4"), segmentText(pair.p1, pair.p2));
+        QCOMPARE(labelText(*form, "Label5"), segmentText(pair.p3, pair.p4));
 
         const QImage image = boardPixels(*form);
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
@@ -88,8 +93,7 @@ void TestRandomClear::twoQuickPressesGiveDifferentPairs()
         const SegmentPair first = form->state().pair;
         clickButton(button(*form, "Button2"));
         const SegmentPair second = form->state().pair;
-        QVERIFY(formatPairText(first.p1, first.p2) + formatPairText(first.p3, first.p4) !=
-                formatPairText(second.p1, second.p2) + formatPairText(second.p3, second.p4));
+        QVERIFY(first != second);
     }
 }
 
@@ -111,8 +115,7 @@ void TestRandomClear::clearAfterRandomOpensTheBoard()
     QVERIFY(labelText(*form, "Label1").isEmpty());
     QVERIFY(labelText(*form, "Label16").isEmpty());
     QCOMPARE(form->state().StepState, 1);
-    QCOMPARE(formatPairText(form->state().pair.p1, form->state().pair.p2),
-             formatPairText(before.p1, before.p2));
+    QCOMPARE(form->state().pair, before);
 
     const QImage image = boardPixels(*form);
     QVERIFY(isBlack(image, {2, 150}) && isBlack(image, {360, 150}));

@@ -1,7 +1,7 @@
+#include "fixtures.h"
 #include "random_pair.h"
 
 #include <QTest>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -56,7 +56,7 @@ void TestRandomPair::quickSuccessionGivesDifferentPairs()
     for (int i = 0; i < 100; ++i) {
         const SegmentPair first = clockSeededRandomPair();
         const SegmentPair second = clockSeededRandomPair();
-        QVERIFY(std::memcmp(&first, &second, sizeof first) != 0);
+        QVERIFY(first != second);
     }
 }
 

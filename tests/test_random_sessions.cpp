@@ -1,4 +1,5 @@
 #include "board.h"
+#include "fixtures.h"
 #include "form_driver.h"
 #include "spin_edit.h"
 #include "tform1.h"
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <deque>
 #include <random>
 #include <variant>
 
@@ -205,8 +205,8 @@ private:
 
 QString pairText(const SegmentPair& pair)
 {
-    return QString::fromStdString(formatPairText(pair.p1, pair.p2) + " / " +
-                                  formatPairText(pair.p3, pair.p4));
+    const std::unique_ptr<char[]> text(toString(pair));
+    return QString::fromLatin1(text.get());
 }
 
 // One session: fresh windows driven through real events, with the model beside them.
@@ -240,12 +240,12 @@ public:
             }
         };
         const ViewerState& state = mainWindow.state();
-        expect(pairText(state.pair) == pairText(model.pair),
+        expect(state.pair == model.pair,
                "pair " + pairText(state.pair) + ", model " + pairText(model.pair));
-        expect(state.EntryPhase == model.EntryPhase, "EntryPhase");
-        expect(state.EntrySegment == model.EntrySegment, "EntrySegment");
-        expect(state.EntryComplete == model.EntryComplete, "EntryComplete");
-        expect(state.BoardLocked == model.BoardLocked, "BoardLocked");
+        expect(state.EntryPhase == model.entry.EntryPhase, "EntryPhase");
+        expect(state.EntrySegment == model.entry.EntrySegment, "EntrySegment");
+        expect(state.EntryComplete == model.entry.EntryComplete, "EntryComplete");
+        expect(state.BoardLocked == model.entry.BoardLocked, "BoardLocked");
         expect(state.StepState == model.StepState,
                QString("StepState %1, model %2").arg(state.StepState).arg(model.StepState));
 
@@ -266,7 +266,9 @@ public:
         label("Label4", model.coordinatesFirst);
         label("Label5", model.coordinatesSecond);
         label("Label16", model.status);
-        label("Label1", model.verdict);
+        label("Label1", !model.crossing   ? ""
+                        : *model.crossing ? messages::crossing
+                                          : messages::notCrossing);
         for (int i = 0; i < 8; ++i) {
             const QString name = QString("SpinEdit%1").arg(i + 1);
             const QString shown = field(mainWindow, qPrintable(name))->text();

@@ -1,10 +1,8 @@
+#include "fixtures.h"
 #include "segment_pair.h"
 
 #include <QTest>
 #include <limits>
-
-Q_DECLARE_METATYPE(SegmentPair)
-Q_DECLARE_METATYPE(Point)
 
 namespace {
 
@@ -140,10 +138,8 @@ void TestSegmentPair::formatPairText()
 
 void TestSegmentPair::verdictText()
 {
-    QCOMPARE(::verdictText(pairOf({100, 100}, {200, 200}, {50, 220}, {150, 80})),
-             std::string("Segments are crossing"));
-    QCOMPARE(::verdictText(pairOf({10, 10}, {20, 20}, {30, 30}, {40, 40})),
-             std::string("Segments are not crossing"));
+    QCOMPARE(::verdictText(pairs::typedDefaults), std::string(messages::crossing));
+    QCOMPARE(::verdictText(pairs::collinearApart), std::string(messages::notCrossing));
 }
 
 QTEST_APPLESS_MAIN(TestSegmentPair)

@@ -39,7 +39,8 @@ private slots:
     void typedTextOnLeaving_data();
     void typedTextOnLeaving();
     void onlySignsAndDigitsCanBeTyped();
-    void arrowKeysStepWithinTheBounds();
+    void steppingStaysWithinTheBounds_data();
+    void steppingStaysWithinTheBounds();
 };
 
 void TestSpinEdit::typedTextOnLeaving_data()
@@ -87,19 +88,49 @@ void TestSpinEdit::onlySignsAndDigitsCanBeTyped()
     QCOMPARE(fixture.text(), QStringLiteral("1234"));
 }
 
-void TestSpinEdit::arrowKeysStepWithinTheBounds()
+void TestSpinEdit::steppingStaysWithinTheBounds_data()
 {
-    FieldFixture fixture;
-    typeInto(fixture.spin, QStringLiteral("349"));
-    QTest::keyClick(fixture.spin, Qt::Key_Up);
-    QCOMPARE(fixture.text(), QStringLiteral("350"));
-    QTest::keyClick(fixture.spin, Qt::Key_Up);
-    QCOMPARE(fixture.text(), QStringLiteral("350"));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("textAfterwards");
 
-    typeInto(fixture.spin, QStringLiteral("6"));
-    QTest::keyClick(fixture.spin, Qt::Key_Down);
-    QTest::keyClick(fixture.spin, Qt::Key_Down);
-    QCOMPARE(fixture.text(), QStringLiteral("5"));
+    // The field runs from 5 to 350; PageUp and PageDown step by 10.
+    QTest::newRow("up inside") << "100" << int(Qt::Key_Up) << 3 << "103";
+    QTest::newRow("down inside") << "100" << int(Qt::Key_Down) << 2 << "98";
+    QTest::newRow("up to the maximum") << "349" << int(Qt::Key_Up) << 2 << "350";
+    QTest::newRow("down to the minimum") << "6" << int(Qt::Key_Down) << 2 << "5";
+    QTest::newRow("page up near the maximum") << "345" << int(Qt::Key_PageUp) << 1 << "350";
+    QTest::newRow("page down near the minimum") << "8" << int(Qt::Key_PageDown) << 1 << "5";
+    QTest::newRow("page up from the maximum") << "350" << int(Qt::Key_PageUp) << 1 << "350";
+    // From a typed number outside the bounds a step lands on the nearer bound; a step further
+    // out is refused, and leaving the field brings the number back.
+    QTest::newRow("down from above the maximum") << "400" << int(Qt::Key_Down) << 1 << "350";
+    QTest::newRow("page down from above the maximum")
+        << "400" << int(Qt::Key_PageDown) << 1 << "350";
+    QTest::newRow("up from below the minimum") << "-7" << int(Qt::Key_Up) << 1 << "5";
+    QTest::newRow("page up from below the minimum") << "-7" << int(Qt::Key_PageUp) << 1 << "5";
+    QTest::newRow("up from above the maximum") << "400" << int(Qt::Key_Up) << 1 << "400";
+    QTest::newRow("down from below the minimum") << "-7" << int(Qt::Key_Down) << 1 << "-7";
+    // Text that holds no integer counts as the minimum.
+    QTest::newRow("up from an empty field") << "" << int(Qt::Key_Up) << 1 << "6";
+}
+
+void TestSpinEdit::steppingStaysWithinTheBounds()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(QString, textAfterwards);
+
+    FieldFixture fixture;
+    typeInto(fixture.spin, typed);
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(fixture.spin, Qt::Key(key));
+    }
+    QCOMPARE(fixture.text(), textAfterwards);
+    fixture.leave();
+    QVERIFY(fixture.spin->value() >= 5 && fixture.spin->value() <= 350);
 }
 
 QTEST_MAIN(TestSpinEdit)

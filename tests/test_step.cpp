@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "tform1.h"
@@ -5,14 +6,9 @@
 #include <QLabel>
 #include <QTest>
 
-Q_DECLARE_METATYPE(SegmentPair)
+using namespace pairs;
 
 namespace {
-
-const SegmentPair crossing{{100, 100}, {200, 200}, {50, 220}, {150, 80}};
-const SegmentPair parallel{{10, 10}, {20, 20}, {30, 10}, {40, 20}};
-const SegmentPair secondFails{{100, 100}, {200, 100}, {300, 50}, {300, 150}};
-const SegmentPair collinearApart{{10, 10}, {20, 20}, {30, 30}, {40, 40}};
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
@@ -54,26 +50,20 @@ private:
 void TestStep::crossingPairTakesFiveSteps()
 {
     clickButton(button(*form, "Button5"));
-    const QString step2 = "Step2: The first inequality is true. "
-                          "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.";
-    const QString step5 = "Step5: Rectangles are crossing, the first and second inequalities "
-                          "are true. Segments are crossing.";
-    const QStringList messages{
-        "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.", step2,
-        "Step3: Both of inequalities are true. Checking if rectangles are crossing.",
-        "Step4: Rectangles are crossing.", step5};
+    const QStringList expected{messages::step1, messages::step2, messages::step3, messages::step4,
+                               messages::step5};
     const QRect frame = control<QWidget>(*form, "Bevel1")->geometry();
 
     for (int press = 0; press < 5; ++press) {
         QVERIFY(button(*form, "Button4")->isEnabled());
         step();
-        QCOMPARE(status(), messages[press]);
+        QCOMPARE(status(), expected[press]);
         QVERIFY2(frame.contains(control<QLabel>(*form, "Label16")->geometry()) &&
                      textFits(*form, "Label16"),
                  "the message fits inside its frame");
         QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
         QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 80)"));
-        QCOMPARE(labelText(*form, "Label1"), QStringLiteral("Segments are crossing"));
+        QCOMPARE(labelText(*form, "Label1"), messages::crossing);
 
         const QImage image = boardPixels(*form);
         const bool rectanglesDrawn = press >= 3;
@@ -95,16 +85,11 @@ void TestStep::conclusions_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("rectanglesDrawn");
 
-    QTest::newRow("parallel") << parallel << 2
-                              << "Step2: The first inequality is not true. Segments are not "
-                                 "crossing."
-                              << false;
+    QTest::newRow("parallel") << parallel << 2 << QString(messages::step2Fails) << false;
     QTest::newRow("crosses the line beyond its end")
-        << secondFails << 3
-        << "Step3: The second inequality is not true. Segments are not crossing." << false;
+        << secondFails << 3 << QString(messages::step3Fails) << false;
     QTest::newRow("collinear apart")
-        << collinearApart << 4 << "Step4: Rectangles are not crossing. Segments are not crossing."
-        << true;
+        << collinearApart << 4 << QString(messages::step4Fails) << true;
 }
 
 void TestStep::conclusions()
@@ -122,7 +107,7 @@ void TestStep::conclusions()
     QCOMPARE(status(), message);
     QVERIFY(!button(*form, "Button4")->isEnabled());
     QCOMPARE(form->state().StepState, 1);
-    QCOMPARE(labelText(*form, "Label1"), QStringLiteral("Segments are not crossing"));
+    QCOMPARE(labelText(*form, "Label1"), messages::notCrossing);
     QVERIFY(control<QWidget>(*form, "Bevel1")
                 ->geometry()
                 .contains(control<QLabel>(*form, "Label16")->geometry()));
@@ -144,13 +129,12 @@ void TestStep::constructAfterAConclusionStartsAgain()
     QVERIFY(button(*form, "Button4")->isEnabled());
     QVERIFY(status().isEmpty());
     step();
-    QCOMPARE(status(),
-             QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
+    QCOMPARE(status(), messages::step1);
 }
 
 void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
 {
-    constructPair(*form, crossing);
+    constructPair(*form, typedDefaults);
     step();
     step();
     step();
@@ -165,13 +149,13 @@ void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
         QVERIFY(button(*form, "Button4")->isEnabled());
         QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(10; 10)  (20; 20)"));
         QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(30; 10)  (40; 20)"));
-        QCOMPARE(labelText(*form, "Label1"), QStringLiteral("Segments are not crossing"));
+        QCOMPARE(labelText(*form, "Label1"), messages::notCrossing);
     }
     QVERIFY(pixelAt(boardPixels(*form), {10, 15}) != red); // no rectangles for this pair
 
-    constructPair(*form, crossing);
+    constructPair(*form, typedDefaults);
     step();
-    QCOMPARE(status(), QStringLiteral("Step4: Rectangles are crossing."));
+    QCOMPARE(status(), messages::step4);
     QCOMPARE(form->state().StepState, 5);
 }
 

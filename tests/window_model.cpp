@@ -1,63 +1,26 @@
 #include "window_model.h"
 
+#include "board_size.h"
+#include "fixtures.h"
+#include "integer_text.h"
+#include "reference_crossing.h"
+#include "step_explanation.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int width = 361;
-constexpr int height = 297;
-
 bool onBoard(Point p)
 {
-    return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+    return p.x >= 0 && p.y >= 0 && p.x < boardWidth && p.y < boardHeight;
 }
 
-std::string text(Point a, Point b)
-{
-    return "(" + std::to_string(a.x) + "; " + std::to_string(a.y) + ")  (" + std::to_string(b.x) +
-           "; " + std::to_string(b.y) + ")";
-}
-
-std::string verdictOf(const SegmentPair& pair)
-{
-    return CrossingTest(pair) ? "Segments are crossing" : "Segments are not crossing";
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A sign, if any, and nothing but digits after it.
+// A sign, if any, and nothing but digits after it: what the fields' validator lets through.
 bool signAndDigits(const std::string& text)
 {
     const std::size_t first = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), isDigit);
-}
-
-// The integer a field's text holds, if it holds one within 32 bits.
-std::optional<long long> integerIn(const std::string& text)
-{
-    if (!signAndDigits(text) || !isDigit(text.back())) {
-        return std::nullopt;
-    }
-    std::string digits = text.substr(text[0] == '+' || text[0] == '-' ? 1 : 0);
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    if (digits.size() > 10) {
-        return std::nullopt;
-    }
-    const long long value = (text[0] == '-' ? -1 : 1) * std::stoll(digits);
-    if (value < -2147483648LL || value > 2147483647LL) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-constexpr int fieldMinimum = 5;
-
-int fieldMaximum(int field)
-{
-    return field < 4 ? 350 : 290; // SpinEdit1..4 hold x, SpinEdit5..8 hold y
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -127,9 +90,8 @@ void WindowModel::leaveField()
     if (typedField < 0) {
         return;
     }
-    if (const auto value = integerIn(fieldTexts[typedField])) {
-        const long long bounded =
-            std::clamp<long long>(*value, fieldMinimum, fieldMaximum(typedField));
+    if (const auto value = integerFromText(fieldTexts[typedField])) {
+        const int bounded = std::clamp(*value, fieldMinimum, fieldMaximum(typedField));
         if (bounded != *value) {
             fieldTexts[typedField] = std::to_string(bounded);
         }
@@ -139,13 +101,18 @@ void WindowModel::leaveField()
 
 int WindowModel::fieldValue(int field) const
 {
-    return static_cast<int>(integerIn(fieldTexts[field]).value_or(fieldMinimum));
+    return integerFromText(fieldTexts[field]).value_or(fieldMinimum);
+}
+
+int WindowModel::fieldMaximum(int field)
+{
+    return field < 4 ? xFieldMaximum : yFieldMaximum;
 }
 
 // Qt reports a move whenever the pointer arrives somewhere new, before any press or release.
 void WindowModel::pointerTo(Point p)
 {
-    if (pointer && pointer->x == p.x && pointer->y == p.y) {
+    if (pointer == p) {
         return;
     }
     pointer = p;
@@ -210,16 +177,14 @@ void WindowModel::otherButtonClick(Point p, Point away)
 
 void WindowModel::boardMove(Point p)
 {
-    if (BoardLocked || EntryComplete || p.x >= width || p.y >= height) {
+    const std::optional<EntryMove> move = entryMove(entry, p);
+    if (!move) {
         return;
     }
-    if (EntryPhase == 0) {
-        (EntrySegment == 1 ? pair.p1 : pair.p3) = p;
-    } else if (EntrySegment == 1) {
-        pair.p2 = p;
+    pointAt(pair, move->end) = p;
+    if (move->shownSegment == 1) {
         showFirst();
-    } else {
-        pair.p4 = p;
+    } else if (move->shownSegment == 2) {
         showSecond();
     }
 }
@@ -227,31 +192,26 @@ void WindowModel::boardMove(Point p)
 void WindowModel::boardClick()
 {
     status.clear();
-    if (EntryComplete) {
+    const std::optional<EntryClick> click = entryClick(entry);
+    if (!click) {
         return;
     }
     randomEnabled = false;
     constructEnabled = false;
-    if (EntryPhase == 0) {
-        EntryPhase = 2;
-        return;
-    }
-    if (EntrySegment == 1) {
-        EntrySegment = 2;
-    } else {
+    entry.EntryPhase = click->nextPhase;
+    entry.EntrySegment = click->nextSegment;
+    if (click->completes) {
+        entry.EntryComplete = true;
         stepEnabled = randomEnabled = constructEnabled = clearEnabled = true;
-        EntrySegment = 1;
-        EntryComplete = true;
-        verdict = verdictOf(pair);
+        crossing = referenceSegmentsShareAPoint(pair);
     }
-    EntryPhase = 0;
 }
 
 void WindowModel::construct()
 {
     boardEnabled = false;
     randomEnabled = clearEnabled = stepEnabled = true;
-    BoardLocked = true;
+    entry.BoardLocked = true;
     status.clear();
     pair = {{fieldValue(0), fieldValue(4)},
             {fieldValue(1), fieldValue(5)},
@@ -269,7 +229,7 @@ void WindowModel::random()
     pair = nextRandomPair;
     showSecond();
     showFirst();
-    BoardLocked = true;
+    entry.BoardLocked = true;
 }
 
 void WindowModel::clearBoard()
@@ -279,58 +239,34 @@ void WindowModel::clearBoard()
     StepState = 1;
     status.clear();
     stepEnabled = false;
-    BoardLocked = false;
-    verdict.clear();
+    entry.BoardLocked = false;
+    crossing.reset();
     coordinatesFirst.clear();
     coordinatesSecond.clear();
-    EntryComplete = false;
+    entry.EntryComplete = false;
 }
 
 void WindowModel::step()
 {
-    const bool first = firstInequality(pair);
-    const bool second = secondInequality(pair);
-    const bool rectangles = rectanglesCross(pair);
-    const auto conclude = [this](const char* message) {
-        status = message;
-        StepState = 1;
+    const StepOutcome outcome = explainStage(StepState, pair);
+    if (outcome.status) {
+        status = *outcome.status;
+    }
+    StepState = outcome.nextStage;
+    if (outcome.concludes) {
         stepEnabled = false;
-    };
-
-    if (StepState == 1) {
-        status = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.";
-        StepState = 2;
-    } else if (StepState == 2 && first) {
-        status = "Step2: The first inequality is true. Checking if "
-                 "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.";
-        StepState = 3;
-    } else if (StepState == 2) {
-        conclude("Step2: The first inequality is not true. Segments are not crossing.");
-    } else if (StepState == 3 && first && second) {
-        status = "Step3: Both of inequalities are true. Checking if rectangles are crossing.";
-        StepState = 4;
-    } else if (StepState == 3 && first) {
-        conclude("Step3: The second inequality is not true. Segments are not crossing.");
-    } else if (StepState == 4 && first && second && rectangles) {
-        status = "Step4: Rectangles are crossing.";
-        StepState = 5;
-    } else if (StepState == 4 && first && second) {
-        conclude("Step4: Rectangles are not crossing. Segments are not crossing.");
-    } else if (StepState == 5 && CrossingTest(pair)) {
-        conclude("Step5: Rectangles are crossing, the first and second inequalities are true. "
-                 "Segments are crossing.");
     }
     showSecond();
     showFirst();
-    verdict = verdictOf(pair);
+    crossing = referenceSegmentsShareAPoint(pair);
 }
 
 void WindowModel::showFirst()
 {
-    coordinatesFirst = text(pair.p1, pair.p2);
+    coordinatesFirst = formatPairText(pair.p1, pair.p2);
 }
 
 void WindowModel::showSecond()
 {
-    coordinatesSecond = text(pair.p3, pair.p4);
+    coordinatesSecond = formatPairText(pair.p3, pair.p4);
 }

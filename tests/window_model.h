@@ -1,14 +1,18 @@
 #pragma once
 
+#include "point_entry.h"
 #include "segment_pair.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-// What the main and help windows should show after each thing a user does, worked out from
-// the program's rules alone, without the window code. The random-session test compares the
-// real windows with it after every action.
+// What the main and help windows should show after each thing a user does, worked out without
+// the window code: how Qt delivers input to the windows (grabs, double clicks, focus changes,
+// disabled controls) and what each command changes there. Crossings are decided by the textbook
+// reference; the step and entry outcomes come from the core's rules, which their own tests
+// check against spelled-out tables and the reference. The random-session test compares the real
+// windows with it after every action.
 class WindowModel
 {
 public:
@@ -32,10 +36,7 @@ public:
     void otherButtonClick(Point p, Point away); // right or middle: press, move away, back, release
 
     SegmentPair pair{};
-    int EntryPhase = 0;
-    int EntrySegment = 1;
-    bool EntryComplete = false;
-    bool BoardLocked = false;
+    EntryState entry{0, 1, false, false};
     int StepState = 1;
 
     bool boardEnabled = true;
@@ -48,12 +49,13 @@ public:
     std::string coordinatesFirst;  // Label4
     std::string coordinatesSecond; // Label5
     std::string status;            // Label16
-    std::string verdict;           // Label1
+    std::optional<bool> crossing;  // Label1 tells the verdict; none: it is empty
     std::array<std::string, 8> fieldTexts{"100", "200", "50", "150", "100", "200", "220", "80"};
 
 private:
     void leaveField();
     int fieldValue(int field) const;
+    static int fieldMaximum(int field);
     void pointerTo(Point p);
     void press(Point p, bool left);
     void release(Point p, bool left);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "segment_pair.h"
+
+#include <QByteArray>
+#include <QMetaType>
+
+// What the tests share: equality and QTest output for the geometry's types, the pairs they name,
+// the texts they expect, and the coordinate fields' bounds.
+
+inline bool operator==(Point a, Point b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+inline bool operator!=(Point a, Point b)
+{
+    return !(a == b);
+}
+
+inline bool operator==(const SegmentPair& a, const SegmentPair& b)
+{
+    return a.p1 == b.p1 && a.p2 == b.p2 && a.p3 == b.p3 && a.p4 == b.p4;
+}
+
+inline bool operator!=(const SegmentPair& a, const SegmentPair& b)
+{
+    return !(a == b);
+}
+
+inline QByteArray toByteArray(Point p)
+{
+    return "(" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + ")";
+}
+
+// QCOMPARE finds these by argument-dependent lookup to show values that differ.
+inline char* toString(Point p)
+{
+    return qstrdup(toByteArray(p).constData());
+}
+
+inline char* toString(const SegmentPair& pair)
+{
+    return qstrdup((toByteArray(pair.p1) + "-" + toByteArray(pair.p2) + " / " +
+                    toByteArray(pair.p3) + "-" + toByteArray(pair.p4))
+                       .constData());
+}
+
+Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(SegmentPair)
+
+namespace pairs {
+
+// The main window's typed defaults: they cross.
+inline const SegmentPair typedDefaults{{100, 100}, {200, 200}, {50, 220}, {150, 80}};
+// Side by side: the first inequality fails.
+inline const SegmentPair parallel{{10, 10}, {20, 20}, {30, 10}, {40, 20}};
+// The second segment crosses the first one's line beyond its end: only the second inequality
+// fails.
+inline const SegmentPair secondFails{{100, 100}, {200, 100}, {300, 50}, {300, 150}};
+// On one line and apart: both inequalities hold, the rectangles do not cross.
+inline const SegmentPair collinearApart{{10, 10}, {20, 20}, {30, 30}, {40, 40}};
+
+} // namespace pairs
+
+namespace messages {
+
+inline constexpr const char* step1 =
+    "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.";
+inline constexpr const char* step2 =
+    "Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.";
+inline constexpr const char* step2Fails =
+    "Step2: The first inequality is not true. Segments are not crossing.";
+inline constexpr const char* step3 =
+    "Step3: Both of inequalities are true. Checking if rectangles are crossing.";
+inline constexpr const char* step3Fails =
+    "Step3: The second inequality is not true. Segments are not crossing.";
+inline constexpr const char* step4 = "Step4: Rectangles are crossing.";
+inline constexpr const char* step4Fails =
+    "Step4: Rectangles are not crossing. Segments are not crossing.";
+inline constexpr const char* step5 = "Step5: Rectangles are crossing, the first and second "
+                                     "inequalities are true. Segments are crossing.";
+
+inline constexpr const char* crossing = "Segments are crossing";
+inline constexpr const char* notCrossing = "Segments are not crossing";
+
+} // namespace messages
+
+// The coordinate fields: SpinEdit1 to SpinEdit4 hold x, SpinEdit5 to SpinEdit8 hold y.
+constexpr int fieldMinimum = 5;
+constexpr int xFieldMaximum = 350;
+constexpr int yFieldMaximum = 290;
