@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs Vantrel in a real X window on a private Xvfb display and drives it with real X input.
-# Usage: real_display_test.sh VANTREL [SCREENSHOT.png]
-# With SCREENSHOT it also saves the main window after Step 4 there.
+# Usage: real_display_test.sh VANTREL FORM.ui [SCREENSHOT.png]
+# The controls are found where the main window's form puts them. With SCREENSHOT it also saves
+# the main window after Step 4 there.
 set -euo pipefail
 
 vantrel=$1
-screenshot=${2:-}
+form=$2
+screenshot=${3:-}
 skip=77
 
 for tool in Xvfb xdotool xwininfo xprop import convert; do
@@ -42,6 +44,31 @@ fail() {
   exit 1
 }
 
+# Runs the command again and again until it succeeds, for at most the given seconds.
+within() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# The left, top, width and height of a control in the form.
+geometry_of() {
+  awk -v name="$1" '
+    index($0, "name=\"" name "\"") { found = 1 }
+    found && /<(x|y|width|height)>/ {
+      value = $0
+      gsub(/[^0-9]/, "", value)
+      printf "%s ", value
+      if (/<height>/) { print ""; exit }
+    }' "$form"
+}
+read -r board_left board_top _ _ < <(geometry_of Image1)
+[[ -n "$board_left" ]] || fail "no board in $form"
+
 QT_QPA_PLATFORM=xcb "$vantrel" 2>"$work/vantrel.log" &
 app_pid=$!
 
@@ -53,86 +80,82 @@ title=$(xdotool getwindowname "$window")
 info=$(xwininfo -id "$window")
 width=$(awk '/Width:/ {print $2}' <<<"$info")
 height=$(awk '/Height:/ {print $2}' <<<"$info")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 [[ "$width x $height" == "672 x 416" ]] || fail "client area is $width x $height"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 672 by 416" <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q "maximum size: 672 by 416" <<<"$hints" || fail "no fixed maximum size: $hints"
 
-# Window-relative coordinates of the controls, and the board's origin in the window.
 click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.05
-  xdotool click 1
-  sleep 0.15
+  xdotool mousemove --window "$window" "$1" "$2" click 1
 }
-press_button() { click_at $(($1 + 50)) $(($2 + 12)); }
-click_board() { click_at $((8 + $1)) $((8 + $2)); }
+press_button() {
+  local left top button_width button_height
+  read -r left top button_width button_height < <(geometry_of "$1")
+  click_at $((left + button_width / 2)) $((top + button_height / 2))
+}
+click_board() { click_at $((board_left + $1)) $((board_top + $2)); }
 
-take_shot() {
-  sleep 0.2
-  import -window root "$work/screen.png"
-}
-# The colour of a board pixel in the last screenshot, as RRGGBB.
+# The colour of a board pixel as the window shows it now, as RRGGBB.
 board_pixel() {
-  convert "$work/screen.png" -format "%[hex:p{$((left + 8 + $1)),$((top + 8 + $2))}]" info:- |
+  import -window "$window" "$work/window.png" 2>/dev/null &&
+    convert "$work/window.png" -format "%[hex:p{$((board_left + $1)),$((board_top + $2))}]" info:- |
     cut -c1-6
 }
+pixel_is() { [[ "$(board_pixel "$1" "$2")" == "$3" ]]; }
+# Waits for the board pixel to take the colour.
 expect_pixel() {
-  local colour
-  colour=$(board_pixel "$1" "$2")
-  [[ "$colour" == "$3" ]] || fail "$4: board pixel ($1, $2) is $colour, not $3"
+  within 5 pixel_is "$1" "$2" "$3" ||
+    fail "$4: board pixel ($1, $2) is $(board_pixel "$1" "$2"), not $3"
 }
 
-take_shot
 expect_pixel 2 100 000000 "start-up frame"
 expect_pixel 1 100 FFFFFF "start-up frame"
 
-press_button 520 56 # Construct
-take_shot
+press_button Button5 # Construct
 expect_pixel 150 150 000000 "Construct: first segment"
 expect_pixel 100 100 000000 "Construct: end dot"
 expect_pixel 1 100 000000 "Construct: frame"
 expect_pixel 360 100 FFFFFF "Construct: frame"
 
-press_button 376 136 # Clear
+press_button Button1 # Clear
+expect_pixel 150 150 FFFFFF "Clear: empty board"
 click_board 40 50
 click_board 300 250
 click_board 40 250
 click_board 300 50
-take_shot
 for point in "40 50" "300 250" "40 250" "300 50"; do
   expect_pixel $point 000000 "point entry: end dot"
 done
 expect_pixel 105 100 000000 "point entry: first segment"
 expect_pixel 105 200 000000 "point entry: second segment"
 
-press_button 520 56 # Construct
+press_button Button5 # Construct
+expect_pixel 40 50 FFFFFF "Construct after point entry: the entered pair is gone"
 for _ in 1 2 3 4; do
-  press_button 376 104 # Step
+  press_button Button4 # Step
 done
-take_shot
 expect_pixel 100 150 FF0000 "Step 4: first rectangle"
 expect_pixel 50 150 0000FF "Step 4: second rectangle"
 if [[ -n "$screenshot" ]]; then
-  convert "$work/screen.png" -crop "672x416+$left+$top" +repage "$screenshot"
+  import -window "$window" "$screenshot"
 fi
 
-press_button 376 184 # Help
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help$' | head -1)
-[[ -n "$help" ]] || fail "the help window did not appear"
-sleep 0.3
+help_shown() { xdotool search --onlyvisible --name '^Help$' >/dev/null; }
+press_button Button6 # Help
+within 10 help_shown || fail "the help window did not appear"
+help=$(xdotool search --onlyvisible --name '^Help$' | head -1)
+within 5 bash -c "[[ \$(xdotool getwindowfocus -f 2>/dev/null) == $help ]]" ||
+  fail "the help window did not take the keyboard focus"
 xdotool key Escape
-sleep 0.2
-xdotool search --onlyvisible --name '^Help$' >/dev/null || fail "Escape closed the help window"
-xdotool key Return
-sleep 0.3
-if xdotool search --onlyvisible --name '^Help$' >/dev/null; then
-  fail "Enter on OK did not hide the help window"
+# Escape presses nothing: the window must still be there a moment later.
+if within 1 bash -c "! xdotool search --onlyvisible --name '^Help$' >/dev/null"; then
+  fail "Escape closed the help window"
 fi
+xdotool key Return
+within 5 bash -c "! xdotool search --onlyvisible --name '^Help$' >/dev/null" ||
+  fail "Enter on OK did not hide the help window"
 
-press_button 376 216 # Exit
+press_button Button3 # Exit
 status=0
 timeout 10 tail --pid="$app_pid" -f /dev/null || fail "Exit did not end the program"
 wait "$app_pid" || status=$?
