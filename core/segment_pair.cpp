@@ -4,12 +4,9 @@
 
 namespace {
 
-// Differences of 32-bit coordinates need 33 bits and their cross products up to 67, so the
-// general case is decided in 128-bit arithmetic. Coordinates below 2^30 in magnitude, which
+// The general case is decided in 128-bit arithmetic. Coordinates below 2^30 in magnitude, which
 // covers every board, keep each difference within 32 bits, so that crossProduct is exact and
 // faster there.
-__extension__ typedef __int128 Wide;
-
 bool differencesFit(const SegmentPair& pair)
 {
     constexpr std::int32_t limit = std::int32_t{1} << 30;
@@ -23,16 +20,6 @@ bool differencesFit(const SegmentPair& pair)
 std::int64_t crossFrom(Point origin, Point a, Point b)
 {
     return crossProduct({a.x - origin.x, a.y - origin.y}, {b.x - origin.x, b.y - origin.y});
-}
-
-// (a - origin) x (b - origin), for any coordinates.
-Wide wideCrossFrom(Point origin, Point a, Point b)
-{
-    const Wide ax = Wide{a.x} - origin.x;
-    const Wide ay = Wide{a.y} - origin.y;
-    const Wide bx = Wide{b.x} - origin.x;
-    const Wide by = Wide{b.y} - origin.y;
-    return ax * by - ay * bx;
 }
 
 // d1 * d2 <= 0, decided from the signs so that the product itself is never formed: a zero
@@ -52,12 +39,6 @@ template <class Cross> bool second(const SegmentPair& pair, Cross cross)
     return productNotPositive(cross(pair.p3, pair.p1, pair.p4), cross(pair.p3, pair.p2, pair.p4));
 }
 
-bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32_t b2)
-{
-    return std::max(std::min(a1, a2), std::min(b1, b2)) <=
-           std::min(std::max(a1, a2), std::max(b1, b2));
-}
-
 void appendPoint(std::string& text, Point p)
 {
     text += '(';
@@ -74,14 +55,29 @@ std::int64_t crossProduct(Point a, Point b)
     return std::int64_t{a.x} * b.y - std::int64_t{a.y} * b.x;
 }
 
+ExactProduct exactCrossFrom(Point origin, Point a, Point b)
+{
+    const ExactProduct ax = ExactProduct{a.x} - origin.x;
+    const ExactProduct ay = ExactProduct{a.y} - origin.y;
+    const ExactProduct bx = ExactProduct{b.x} - origin.x;
+    const ExactProduct by = ExactProduct{b.y} - origin.y;
+    return ax * by - ay * bx;
+}
+
+bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32_t b2)
+{
+    return std::max(std::min(a1, a2), std::min(b1, b2)) <=
+           std::min(std::max(a1, a2), std::max(b1, b2));
+}
+
 bool firstInequality(const SegmentPair& pair)
 {
-    return differencesFit(pair) ? first(pair, crossFrom) : first(pair, wideCrossFrom);
+    return differencesFit(pair) ? first(pair, crossFrom) : first(pair, exactCrossFrom);
 }
 
 bool secondInequality(const SegmentPair& pair)
 {
-    return differencesFit(pair) ? second(pair, crossFrom) : second(pair, wideCrossFrom);
+    return differencesFit(pair) ? second(pair, crossFrom) : second(pair, exactCrossFrom);
 }
 
 bool rectanglesCross(const SegmentPair& pair)
@@ -97,7 +93,7 @@ bool CrossingTest(const SegmentPair& pair)
     if (differencesFit(pair)) {
         return first(pair, crossFrom) && second(pair, crossFrom) && rectanglesCross(pair);
     }
-    return first(pair, wideCrossFrom) && second(pair, wideCrossFrom) && rectanglesCross(pair);
+    return first(pair, exactCrossFrom) && second(pair, exactCrossFrom) && rectanglesCross(pair);
 }
 
 std::string formatPairText(Point a, Point b)

@@ -26,6 +26,8 @@ public:
     explicit Board(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // The raster as the board shows it; null while the picture is cleared.
+    const QImage& picture() const { return image; }
 
     void clear();
     void setPenColor(QColor color);

@@ -6,6 +6,9 @@
 #include "window_style.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QShortcut>
 
 namespace {
 
@@ -30,6 +33,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
+    // A focused field takes Ctrl+C for its own text first.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &TForm1::copyBoard);
 
     FormCreate();
 }
@@ -72,6 +78,7 @@ void TForm1::Button2Click()
     showFirstSegment();
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
+    showStepNumbersAtTheCurrentStage();
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -83,7 +90,8 @@ void TForm1::Button3Click()
 // Step: one stage of the explanation of the crossing test on the pair.
 void TForm1::Button4Click()
 {
-    const StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
+    const int stage = viewerState.StepState;
+    const StepOutcome outcome = explainStage(stage, viewerState.pair);
     if (outcome.drawsRectangles) {
         drawBoundingRectangles(*ui->Image1, viewerState.pair);
     }
@@ -98,6 +106,8 @@ void TForm1::Button4Click()
     showSecondSegment();
     showFirstSegment();
     showVerdict();
+    showStepNumbers(outcome.concludes ? StepProgress{stage, true}
+                                      : StepProgress{outcome.nextStage - 1, false});
 }
 
 // Construct: the pair typed into the fields.
@@ -123,6 +133,7 @@ void TForm1::Button5Click()
     showFirstSegment();
     showSecondSegment();
     drawPair(*ui->Image1, pair);
+    showStepNumbersAtTheCurrentStage();
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -188,6 +199,17 @@ void TForm1::openBoardForEntry()
     setLabelText(*ui->Label4, {});
     setLabelText(*ui->Label5, {});
     viewerState.EntryComplete = false;
+    showStepNumbersAtTheCurrentStage();
+}
+
+// Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.
+void TForm1::copyBoard()
+{
+    auto* data = new QMimeData;
+    data->setImageData(ui->Image1->picture());
+    data->setText(ui->Label2->text() + ' ' + ui->Label4->text() + '\n' + ui->Label3->text() + ' ' +
+                  ui->Label5->text());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TForm1::showFirstSegment()
@@ -213,6 +235,22 @@ void TForm1::showSegment(int segment)
 void TForm1::showStatus(const std::string& text)
 {
     setLabelText(*ui->Label16, text);
+}
+
+// The numbers behind the explanation so far, on the status line's tooltip (over its frame too)
+// and in its accessible description.
+void TForm1::showStepNumbers(StepProgress progress)
+{
+    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, progress));
+    ui->Label16->setToolTip(numbers);
+    ui->Bevel1->setToolTip(numbers);
+    ui->Label16->setAccessibleDescription(numbers);
+}
+
+// Random, Construct and Clear leave the stage as it is; the numbers follow the new pair.
+void TForm1::showStepNumbersAtTheCurrentStage()
+{
+    showStepNumbers({viewerState.StepState - 1, false});
 }
 
 void TForm1::showVerdict()

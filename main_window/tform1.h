@@ -1,6 +1,7 @@
 #pragma once
 
 #include "random_pair.h"
+#include "step_numbers.h"
 #include "viewer_state.h"
 
 #include <QWidget>
@@ -38,10 +39,13 @@ private:
     void Image1Click();
 
     void openBoardForEntry();
+    void copyBoard();
     void showFirstSegment();
     void showSecondSegment();
     void showSegment(int segment);
     void showStatus(const std::string& text);
+    void showStepNumbers(StepProgress progress);
+    void showStepNumbersAtTheCurrentStage();
     void showVerdict();
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -75,10 +75,12 @@ QImage boardPixels(const QWidget& window)
 {
     Board* shown = board(window);
     // On a dense screen a board pixel covers several screen pixels: take one of each.
-    return shown->grab()
-        .toImage()
-        .scaled(shown->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    QImage pixels = shown->grab()
+                        .toImage()
+                        .scaled(shown->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
 }
 
 QColor pixelAt(const QImage& image, QPoint p)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs Vantrel in a real X window on a private Xvfb display and drives it with real X input.
-# Usage: real_display_test.sh VANTREL FORM.ui [SCREENSHOT.png]
-# The controls are found where the main window's form puts them. With SCREENSHOT it also saves
-# the main window after Step 4 there.
+# Usage: real_display_test.sh VANTREL FORM.ui [PICTURES]
+# The controls are found where the main window's form puts them. With a PICTURES folder it also
+# saves there the main window after Step 4 (main-window.png) and the numbers shown over the status
+# line after Step 3 (step-numbers.png).
 set -euo pipefail
 
 vantrel=$1
 form=$2
-screenshot=${3:-}
+pictures=${3:-}
 skip=77
 
 for tool in Xvfb xdotool xwininfo xprop import convert; do
@@ -131,13 +132,31 @@ expect_pixel 105 200 000000 "point entry: second segment"
 
 press_button Button5 # Construct
 expect_pixel 40 50 FFFFFF "Construct after point entry: the entered pair is gone"
-for _ in 1 2 3 4; do
+for _ in 1 2 3; do
   press_button Button4 # Step
 done
+
+# Resting on the status line's frame shows the numbers behind the steps so far.
+tooltips() { xdotool search --onlyvisible --class Vantrel | grep -vx "$window" || true; }
+read -r frame_left frame_top _ _ < <(geometry_of Bevel1)
+xdotool mousemove --window "$window" $((frame_left + 3)) $((frame_top + 3))
+within 5 bash -c "[[ -n \"\$(xdotool search --onlyvisible --class Vantrel | grep -vx $window)\" ]]" ||
+  fail "no tooltip over the status line's frame"
+if [[ -n "$pictures" ]]; then
+  tip=$(tooltips | head -1)
+  tip_bottom=$(xwininfo -id "$tip" | awk '/Absolute upper-left Y:/ {y = $4} /Height:/ {h = $2} END {print y + h}')
+  window_left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+  window_top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "672x$((tip_bottom + 8 - window_top))+$window_left+$window_top" \
+    +repage "$pictures/step-numbers.png"
+fi
+
+press_button Button4 # Step
 expect_pixel 100 150 FF0000 "Step 4: first rectangle"
 expect_pixel 50 150 0000FF "Step 4: second rectangle"
-if [[ -n "$screenshot" ]]; then
-  import -window "$window" "$screenshot"
+if [[ -n "$pictures" ]]; then
+  import -window "$window" "$pictures/main-window.png"
 fi
 
 help_shown() { xdotool search --onlyvisible --name '^Help$' >/dev/null; }

@@ -5,6 +5,7 @@
 #include "spin_edit.h"
 #include "tform1.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,8 @@ private slots:
     void constructReadsTheMinimumFromTextThatHoldsNoInteger();
     void constructTwiceDrawsOnlyTheSecondPair();
     void constructLocksTheBoard();
+    void copyPutsTheBoardAndItsCoordinatesOnTheClipboard();
+    void aFieldCopiesItsOwnText();
     void exitEndsTheEventLoop();
 };
 
@@ -267,6 +270,32 @@ void TestMainWindow::constructLocksTheBoard()
     QCOMPARE(form->state().pair.p1.y, 100);
     QCOMPARE(form->state().EntryPhase, 0);
     QCOMPARE(boardPixels(*form), before);
+}
+
+void TestMainWindow::copyPutsTheBoardAndItsCoordinatesOnTheClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+    clickButton(button(*form, "Button5"));
+    QCOMPARE(focusedControl(), QStringLiteral("Button5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied.size(), QSize(361, 297)); // the board's own pixels, at any screen density
+    QCOMPARE(copied, boardPixels(*form));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Coordinates of the first segment: (100; 100)  (200; 200)\n"
+                            "Coordinates of the second segment: (50; 220)  (150; 80)"));
+}
+
+void TestMainWindow::aFieldCopiesItsOwnText()
+{
+    QGuiApplication::clipboard()->clear();
+    typeInto(field(*form, "SpinEdit1"), QStringLiteral("123"));
+    field(*form, "SpinEdit1")->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("123"));
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
 }
 
 void TestMainWindow::exitEndsTheEventLoop()

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 using namespace pairs;
 
@@ -41,10 +42,22 @@ private slots:
     void conclusions();
     void constructAfterAConclusionStartsAgain();
     void nonCrossingPairInTheMiddleWaitsAtItsStage();
+    void numbersFollowTheExplanation();
+    void numbersShowOverTheStatusLineAndItsFrame();
 
 private:
     void step() { clickButton(button(*form, "Button4")); }
     QString status() const { return labelText(*form, "Label16"); }
+    QStringList numbers() const
+    {
+        const auto* statusLine = control<QLabel>(*form, "Label16");
+        // A screen reader gets the same text as the pointer.
+        if (statusLine->accessibleDescription() != statusLine->toolTip() ||
+            control<QWidget>(*form, "Bevel1")->toolTip() != statusLine->toolTip()) {
+            return {"the status line's texts differ"};
+        }
+        return statusLine->toolTip().split('\n');
+    }
 };
 
 void TestStep::crossingPairTakesFiveSteps()
@@ -157,6 +170,69 @@ void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
     step();
     QCOMPARE(status(), messages::step4);
     QCOMPARE(form->state().StepState, 5);
+}
+
+void TestStep::numbersFollowTheExplanation()
+{
+    const QStringList pressStep{"Press Step to see the numbers of the test."};
+    QCOMPARE(numbers(), pressStep);
+    clickButton(button(*form, "Button5"));
+    QCOMPARE(numbers(), pressStep);
+
+    const QString d1 = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000";
+    const QString d3 = "d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000";
+    const QString first = "first: x 100..200, y 100..200";
+    step();
+    QCOMPARE(numbers().size(), 3);
+    QCOMPARE(numbers().first(), d1);
+    step();
+    QCOMPARE(numbers().size(), 6);
+    QCOMPARE(numbers()[3], d3);
+    step();
+    QCOMPARE(numbers().size(), 9);
+    QCOMPARE(numbers()[6], first);
+
+    // A new pair in the middle: the same stage, its own numbers.
+    constructPair(*form, parallel);
+    QCOMPARE(numbers().size(), 9);
+    QCOMPARE(numbers().first(), QStringLiteral("d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200"));
+    QCOMPARE(numbers()[2], QStringLiteral("d1 * d2 > 0"));
+
+    constructPair(*form, typedDefaults);
+    step();
+    QCOMPARE(numbers().size(), 9);
+    step();
+    QCOMPARE(numbers().size(), 10);
+    QCOMPARE(
+        numbers().last(),
+        QStringLiteral("Decided by both inequalities and the rectangles: the segments cross."));
+
+    constructPair(*form, parallel);
+    QCOMPARE(numbers(), pressStep); // a new explanation
+    step();
+    step();
+    QCOMPARE(numbers().size(), 4);
+    QCOMPARE(numbers().last(),
+             QStringLiteral("Decided by d1 * d2 > 0: the segments do not cross."));
+
+    clickButton(button(*form, "Button1"));
+    QCOMPARE(numbers(), pressStep);
+}
+
+void TestStep::numbersShowOverTheStatusLineAndItsFrame()
+{
+    clickButton(button(*form, "Button5"));
+    step();
+    const QString expected = control<QLabel>(*form, "Label16")->toolTip();
+    QWidget* frame = control<QWidget>(*form, "Bevel1");
+    QWidget* statusLine = control<QLabel>(*form, "Label16");
+    // The frame's corner lies outside the status line's own rectangle.
+    for (const auto& [widget, at] :
+         {std::pair{frame, QPoint(2, 2)}, std::pair{statusLine, QPoint(5, 5)}}) {
+        QToolTip::hideText();
+        QTest::mouseMove(widget, at);
+        QTRY_COMPARE(QToolTip::text(), expected);
+    }
 }
 
 QTEST_MAIN(TestStep)

@@ -1,0 +1,211 @@
+#include "fixtures.h"
+#include "step_numbers.h"
+
+#include <QTest>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+using namespace pairs;
+
+namespace {
+
+constexpr std::int32_t maxCoordinate = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t minCoordinate = std::numeric_limits<std::int32_t>::min();
+
+const SegmentPair extremeX{{minCoordinate, minCoordinate},
+                           {maxCoordinate, maxCoordinate},
+                           {minCoordinate, maxCoordinate},
+                           {maxCoordinate, minCoordinate}};
+
+const QString typedFirst = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
+                           "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
+                           "d1 * d2 <= 0";
+const QString typedSecond = "d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000\n"
+                            "d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000\n"
+                            "d3 * d4 <= 0";
+const QString typedRectangles = "first: x 100..200, y 100..200\n"
+                                "second: x 50..150, y 80..220\n"
+                                "x ranges overlap, y ranges overlap";
+
+// The lines of a text.
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    lines.reserve(10);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+// The sign of the number that ends the line: -1, 0 or 1.
+int signAtEnd(std::string_view line)
+{
+    const std::string_view number = line.substr(line.rfind(' ') + 1);
+    return number == "0" ? 0 : number.front() == '-' ? -1 : 1;
+}
+
+// Whether the signs of two factors make their product at most 0, worked out apart from the core.
+bool notPositive(int sign1, int sign2)
+{
+    return sign1 * sign2 <= 0;
+}
+
+} // namespace
+
+class TestStepNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void agreesWithTheTestOnTheGrid_data();
+    void agreesWithTheTestOnTheGrid();
+};
+
+void TestStepNumbers::text_data()
+{
+    QTest::addColumn<SegmentPair>("pair");
+    QTest::addColumn<int>("stagesDone");
+    QTest::addColumn<bool>("concluded");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("before Step 1")
+        << typedDefaults << 0 << false << "Press Step to see the numbers of the test.";
+    QTest::newRow("after Step 1") << typedDefaults << 1 << false << typedFirst;
+    QTest::newRow("after the Step 2 announcement")
+        << typedDefaults << 2 << false << typedFirst + "\n" + typedSecond;
+    QTest::newRow("after Step 3") << typedDefaults << 3 << false
+                                  << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
+    QTest::newRow("after Step 4") << typedDefaults << 4 << false
+                                  << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
+    QTest::newRow("crossing, concluded at Step 5")
+        << typedDefaults << 5 << true
+        << typedFirst + "\n" + typedSecond + "\n" + typedRectangles +
+               "\nDecided by both inequalities and the rectangles: the segments cross.";
+    QTest::newRow("parallel, concluded at Step 2")
+        << parallel << 2 << true
+        << "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
+           "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
+           "d1 * d2 > 0\n"
+           "Decided by d1 * d2 > 0: the segments do not cross.";
+    QTest::newRow("the second inequality fails, concluded at Step 3")
+        << secondFails << 3 << true
+        << "d1 = (p3-p1)x(p2-p1) = (200, -50)x(100, 0) = 5000\n"
+           "d2 = (p4-p1)x(p2-p1) = (200, 50)x(100, 0) = -5000\n"
+           "d1 * d2 <= 0\n"
+           "d3 = (p1-p3)x(p4-p3) = (-200, 50)x(0, 100) = -20000\n"
+           "d4 = (p2-p3)x(p4-p3) = (-100, 50)x(0, 100) = -10000\n"
+           "d3 * d4 > 0\n"
+           "Decided by d3 * d4 > 0: the segments do not cross.";
+    QTest::newRow("collinear apart, concluded at Step 4")
+        << collinearApart << 4 << true
+        << "d1 = (p3-p1)x(p2-p1) = (20, 20)x(10, 10) = 0\n"
+           "d2 = (p4-p1)x(p2-p1) = (30, 30)x(10, 10) = 0\n"
+           "d1 * d2 <= 0\n"
+           "d3 = (p1-p3)x(p4-p3) = (-20, -20)x(10, 10) = 0\n"
+           "d4 = (p2-p3)x(p4-p3) = (-10, -10)x(10, 10) = 0\n"
+           "d3 * d4 <= 0\n"
+           "first: x 10..20, y 10..20\n"
+           "second: x 30..40, y 30..40\n"
+           "x ranges do not overlap, y ranges do not overlap\n"
+           "Decided by the rectangles, which do not cross: the segments do not cross.";
+    QTest::newRow("a T: an end on the other segment gives 0")
+        << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 2 << false
+        << "d1 = (p3-p1)x(p2-p1) = (50, 0)x(100, 0) = 0\n"
+           "d2 = (p4-p1)x(p2-p1) = (50, 100)x(100, 0) = -10000\n"
+           "d1 * d2 <= 0\n"
+           "d3 = (p1-p3)x(p4-p3) = (-50, 0)x(0, 100) = -5000\n"
+           "d4 = (p2-p3)x(p4-p3) = (50, 0)x(0, 100) = 5000\n"
+           "d3 * d4 <= 0";
+    QTest::newRow("a large X, products beyond 32 bits")
+        << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 2 << false
+        << "d1 = (p3-p1)x(p2-p1) = (280, 0)x(280, 230) = 64400\n"
+           "d2 = (p4-p1)x(p2-p1) = (0, 230)x(280, 230) = -64400\n"
+           "d1 * d2 <= 0\n"
+           "d3 = (p1-p3)x(p4-p3) = (-280, 0)x(-280, 230) = -64400\n"
+           "d4 = (p2-p3)x(p4-p3) = (0, 230)x(-280, 230) = 64400\n"
+           "d3 * d4 <= 0";
+    QTest::newRow("the 32-bit extremes, differences of 33 bits and products beyond 64")
+        << extremeX << 3 << false
+        << "d1 = (p3-p1)x(p2-p1) = (0, 4294967295)x(4294967295, 4294967295) = "
+           "-18446744065119617025\n"
+           "d2 = (p4-p1)x(p2-p1) = (4294967295, 0)x(4294967295, 4294967295) = "
+           "18446744065119617025\n"
+           "d1 * d2 <= 0\n"
+           "d3 = (p1-p3)x(p4-p3) = (0, -4294967295)x(4294967295, -4294967295) = "
+           "18446744065119617025\n"
+           "d4 = (p2-p3)x(p4-p3) = (4294967295, 0)x(4294967295, -4294967295) = "
+           "-18446744065119617025\n"
+           "d3 * d4 <= 0\n"
+           "first: x -2147483648..2147483647, y -2147483648..2147483647\n"
+           "second: x -2147483648..2147483647, y -2147483648..2147483647\n"
+           "x ranges overlap, y ranges overlap";
+}
+
+void TestStepNumbers::text()
+{
+    QFETCH(SegmentPair, pair);
+    QFETCH(int, stagesDone);
+    QFETCH(bool, concluded);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(stepNumbersText(pair, {stagesDone, concluded})), text);
+}
+
+void TestStepNumbers::agreesWithTheTestOnTheGrid_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("7 x 7 near the origin") << 7 << 1 << 0;
+    QTest::newRow("5 x 5 across the whole 32-bit range")
+        << 5 << 1073741823 << int(minCoordinate) + 1;
+}
+
+// On every pair with ends on the grid, the signs shown, the relations shown and the core's own
+// inequalities and rectangle test say the same.
+void TestStepNumbers::agreesWithTheTestOnTheGrid()
+{
+    QFETCH(int, side);
+    QFETCH(int, spacing);
+    QFETCH(int, offset);
+    const int points = side * side;
+    const auto coordinate = [&](int step) {
+        return static_cast<std::int32_t>(std::int64_t{offset} + std::int64_t{spacing} * step);
+    };
+    const auto point = [&](int index) {
+        return Point{coordinate(index % side), coordinate(index / side)};
+    };
+    for (int a = 0; a < points; ++a) {
+        for (int b = 0; b < points; ++b) {
+            for (int c = 0; c < points; ++c) {
+                for (int d = 0; d < points; ++d) {
+                    const SegmentPair pair{point(a), point(b), point(c), point(d)};
+                    const std::string text = stepNumbersText(pair, {3, false});
+                    const std::vector<std::string_view> lines = linesOf(text);
+                    const bool first = firstInequality(pair);
+                    const bool second = secondInequality(pair);
+                    const bool shownFirst = lines[2] == "d1 * d2 <= 0";
+                    const bool shownSecond = lines[5] == "d3 * d4 <= 0";
+                    const bool shownOverlap = lines[8] == "x ranges overlap, y ranges overlap";
+                    if (shownFirst != first ||
+                        notPositive(signAtEnd(lines[0]), signAtEnd(lines[1])) != first ||
+                        shownSecond != second ||
+                        notPositive(signAtEnd(lines[3]), signAtEnd(lines[4])) != second ||
+                        shownOverlap != rectanglesCross(pair)) {
+                        QFAIL(toString(pair));
+                    }
+                }
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestStepNumbers)
+#include "test_step_numbers.moc"
