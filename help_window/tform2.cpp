@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tform2.h"
 
 #include "ui_tform2.h"
@@ -13,6 +16,7 @@ const char* const algorithmPage =
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    ui->Label3->setText(QStringLiteral("Vantrel " VANTREL_VERSION ", by the Vantrel authors"));
     styleFixedWindow(*this, {587, 359}, {441, 215});
     fitCaptionsToText(*this);
     // The program goes on while the help window is hidden or closed.

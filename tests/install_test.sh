@@ -1,26 +1,51 @@
 #!/usr/bin/env bash
-# Installs a built Vantrel into a scratch prefix and checks what a desktop needs to list it.
-# Usage: install_test.sh BUILD_DIR
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs a built Vantrel into a scratch prefix and checks what a desktop and a software centre
+# need to list it.
+# Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 
+build=$1
+id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$1" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 [[ -x "$prefix/bin/vantrel" ]] || fail "no bin/vantrel"
-desktop="$prefix/share/applications/vantrel.desktop"
-[[ -f "$desktop" ]] || fail "no desktop file"
-[[ -f "$prefix/share/icons/hicolor/32x32/apps/vantrel.png" ]] || fail "no icon in the hicolor theme"
-if command -v desktop-file-validate >/dev/null; then
-  report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
-  [[ -z "$report" ]] || fail "desktop-file-validate: $report"
-else
-  echo "desktop-file-validate is not installed; the desktop file was not validated"
-fi
+[[ -f "$prefix/share/doc/vantrel/copyright" ]] || fail "no copyright file"
+
+desktop="$prefix/share/applications/$id.desktop"
+[[ -f "$desktop" ]] || fail "no desktop file named after the id $id"
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[[ -z "$report" ]] || fail "desktop-file-validate: $report"
 # The window manager ties the window to the menu entry through its class.
 grep -qx 'StartupWMClass=Vantrel' "$desktop" || fail "the desktop file names another window class"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop file names another icon"
+grep -qx 'TryExec=vantrel' "$desktop" || fail "no TryExec"
+grep -qx 'Keywords=segments;intersection;geometry;cross product;' "$desktop" || fail "no Keywords"
+
+icons="$prefix/share/icons/hicolor"
+for size in 16 22 32 48 64 128 256; do
+  icon="$icons/${size}x$size/apps/$id.png"
+  [[ -f "$icon" ]] || fail "no $size-pixel icon"
+  actual=$(identify -format '%wx%h' "$icon")
+  [[ "$actual" == "${size}x$size" ]] || fail "the $size-pixel icon is $actual"
+done
+[[ -f "$icons/scalable/apps/$id.svg" ]] || fail "no scalable icon"
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+[[ -f "$metainfo" ]] || fail "no AppStream metainfo named after the id $id"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo names another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo launches another desktop file"
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+  fail "appstreamcli validate: $report"
+if grep -E '^[EW]:' <<<"$report"; then
+  fail "appstreamcli validate reports issues"
+fi
 echo "PASS: install layout"

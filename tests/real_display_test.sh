@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Vantrel in a real X window on a private Xvfb display and drives it with real X input.
 # Usage: real_display_test.sh VANTREL FORM.ui [PICTURES]
 # The controls are found where the main window's form puts them. With a PICTURES folder it also

@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form_driver.h"
 #include "tform1.h"
 #include "tform2.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +28,7 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
     void keyboard();
     void onlyTheLinkHasAHint();
+    void creditNamesTheReleaseOfTheMetadata();
 
 private:
     void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
@@ -174,6 +180,20 @@ void TestHelpWindow::onlyTheLinkHasAHint()
         }
     }
     QVERIFY(helpWindow->toolTip().isEmpty());
+}
+
+void TestHelpWindow::creditNamesTheReleaseOfTheMetadata()
+{
+    QFile metainfo(QStringLiteral(METAINFO_FILE));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch release =
+        QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\""))
+            .match(QString::fromUtf8(metainfo.readAll()));
+    QVERIFY(release.hasMatch());
+    QCOMPARE(labelText(*helpWindow, "Label3"),
+             "Vantrel " + release.captured(1) + ", by the Vantrel authors");
+    QVERIFY(helpWindow->rect().contains(control<QLabel>(*helpWindow, "Label3")->geometry()));
+    QVERIFY(textFits(*helpWindow, "Label3"));
 }
 
 QTEST_MAIN(TestHelpWindow)

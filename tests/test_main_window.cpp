@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "board.h"
 #include "fixtures.h"
 #include "form_driver.h"
@@ -68,6 +71,10 @@ void TestMainWindow::windowLooksAsDesigned()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+    // Docks and task switchers get the same picture at the sizes they ask for.
+    QCOMPARE(
+        form->windowIcon().availableSizes(),
+        (QList<QSize>{{16, 16}, {22, 22}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 
     QCOMPARE(board(*form)->geometry(), QRect(8, 8, 361, 297));
     QCOMPARE(button(*form, "Button5")->geometry(), QRect(520, 56, 105, 25));

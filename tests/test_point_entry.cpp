@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "board.h"
 #include "fixtures.h"
 #include "form_driver.h"

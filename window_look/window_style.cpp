@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window_style.h"
 
 #include <QFont>
@@ -7,7 +10,12 @@
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/vantrel.png"));
+    // One picture at every size a desktop asks for; the 32-pixel one is the windows' own.
+    QIcon icon;
+    for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)

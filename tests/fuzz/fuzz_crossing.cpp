@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crossing test over the whole signed 32-bit range, against the textbook reference.
 #include "reference_crossing.h"
 #include "segment_pair.h"

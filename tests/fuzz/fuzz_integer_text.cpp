@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coordinate fields' text-to-value rule against its definition: an optional sign, then one
 // or more digits and nothing else, of a value within the signed 32-bit range.
 #include "integer_text.h"

@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: cpack -G DEB in the build folder makes vantrel_<version>_amd64.deb.
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGE_VENDOR "the Vantrel authors")
+set(CPACK_PACKAGE_CONTACT "the Vantrel authors <authors@vantrel.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool for the segment crossing test")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vantrel shows whether two line segments in the plane cross and explains
+the classic cross-product test step by step. Students and teachers define
+two segments by typing their coordinates, at random, or with four clicks on
+a drawing board, then press Step to walk through the two inequalities, the
+bounding rectangles and the conclusion, with the numbers behind each step.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vantrel.org)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fixed layout is measured in Carlito; the shared libraries come from the binary.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-crosextra-carlito)
+include(CPack)
