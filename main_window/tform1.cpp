@@ -39,6 +39,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // A focused field takes Ctrl+C for its own text first.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &TForm1::copyBoard);
+    // Help and Exit from the keyboard, in the help window too.
+    connect(new QShortcut(Qt::Key_F1, this, nullptr, nullptr, Qt::ApplicationShortcut),
+            &QShortcut::activated, this, &TForm1::Button6Click);
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this, nullptr, nullptr, Qt::ApplicationShortcut),
+            &QShortcut::activated, this, &TForm1::Button3Click);
 
     FormCreate();
 }
@@ -103,7 +108,7 @@ void TForm1::Button4Click()
     }
     viewerState.StepState = outcome.nextStage;
     if (outcome.concludes) {
-        ui->Button4->setEnabled(false);
+        disable(ui->Button4);
     }
 
     showSecondSegment();
@@ -170,8 +175,8 @@ void TForm1::Image1Click()
     if (!click) {
         return;
     }
-    ui->Button2->setEnabled(false);
-    ui->Button5->setEnabled(false);
+    disable(ui->Button2);
+    disable(ui->Button5);
 
     drawFixedEnd(*ui->Image1, pointAt(viewerState.pair, click->end), click->joinsSegment);
     viewerState.EntryPhase = click->nextPhase;
@@ -190,10 +195,10 @@ void TForm1::Image1Click()
 void TForm1::openBoardForEntry()
 {
     ui->Image1->setEnabled(true);
-    ui->Button1->setEnabled(false);
+    disable(ui->Button1);
     viewerState.StepState = 1;
     showStatus({});
-    ui->Button4->setEnabled(false);
+    disable(ui->Button4);
     viewerState.BoardLocked = false;
 
     resetBoardForEntry(*ui->Image1);
@@ -203,6 +208,40 @@ void TForm1::openBoardForEntry()
     setLabelText(*ui->Label5, {});
     viewerState.EntryComplete = false;
     showStepNumbersAtTheCurrentStage();
+}
+
+// A button disabled while it has the keyboard focus leaves the focus with the window rather than
+// passing it to the next control, so that the next Space or Enter presses nothing the user did
+// not aim at; Tab and Shift+Tab go on from the button's place in the tab order.
+void TForm1::disable(QPushButton* button)
+{
+    if (button->hasFocus()) {
+        focusParkedAt = button;
+        setFocus(Qt::OtherFocusReason);
+    }
+    button->setEnabled(false);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    if (focusParkedAt.isNull() || !hasFocus()) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    const auto takesTabFocus = [this](const QWidget* widget) {
+        return widget != this && widget->isEnabled() && widget->isVisibleTo(this) &&
+               (widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr;
+    };
+    QWidget* const parked = focusParkedAt;
+    focusParkedAt.clear();
+    QWidget* candidate = parked;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    } while (candidate != parked && !takesTabFocus(candidate));
+    if (candidate == parked) {
+        return false;
+    }
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.

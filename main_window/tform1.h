@@ -7,9 +7,12 @@
 #include "step_numbers.h"
 #include "viewer_state.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QPushButton;
 
 namespace Ui {
 class TForm1;
@@ -30,6 +33,9 @@ public:
     // Random asks this for each new pair; tests put a fixed source here.
     void setRandomPairSource(std::function<SegmentPair()> source);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void FormCreate();
     void Button1Click();
@@ -42,6 +48,7 @@ private:
     void Image1Click();
 
     void openBoardForEntry();
+    void disable(QPushButton* button);
     void copyBoard();
     void showFirstSegment();
     void showSecondSegment();
@@ -54,5 +61,6 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
     QWidget* helpWindow = nullptr;
+    QPointer<QWidget> focusParkedAt; // the disabled button whose place Tab goes on from
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
 };

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fixtures.h"
+#include "form_driver.h"
+#include "spin_edit.h"
+#include "tform1.h"
+#include "tform2.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The control that has the focus, naming a field rather than its inner line edit.
+QString focusedControl()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget())) {
+        focused = focused->parentWidget();
+    }
+    return focused ? focused->objectName() : QString();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands_data();
+    void aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands();
+    void f1OpensTheHelpWindowFromEitherWindow();
+    void ctrlQEndsTheProgramFromEitherWindow_data();
+    void ctrlQEndsTheProgramFromEitherWindow();
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> helpWindow;
+};
+
+void TestKeyboard::init()
+{
+    form = std::make_unique<TForm1>();
+    helpWindow = std::make_unique<TForm2>();
+    form->setHelpWindow(helpWindow.get());
+    showAndActivate(*form);
+}
+
+void TestKeyboard::cleanup()
+{
+    helpWindow.reset();
+    form.reset();
+}
+
+void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("tabGoesTo");
+
+    // Tab order: Clear, Exit, Random, Step, the eight fields, Construct, Help.
+    QTest::newRow("Clear, then Tab") << "clear" << true << "Button3";
+    QTest::newRow("Clear, then Shift+Tab") << "clear" << false << "Button6";
+    QTest::newRow("Step at the crossing conclusion, then Tab") << "crossing" << true << "SpinEdit1";
+    QTest::newRow("Step at the first inequality's conclusion, then Shift+Tab")
+        << "parallel" << false << "Button2";
+    QTest::newRow("first board click with the focus on Random, then Tab")
+        << "click from Random" << true << "SpinEdit1";
+    QTest::newRow("first board click with the focus on Construct, then Tab")
+        << "click from Construct" << true << "Button6";
+}
+
+void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, forward);
+    QFETCH(QString, tabGoesTo);
+
+    if (scenario == "clear") {
+        constructPair(*form, pairs::typedDefaults);
+        button(*form, "Button1")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QVERIFY(!button(*form, "Button1")->isEnabled());
+    } else if (scenario == "crossing" || scenario == "parallel") {
+        const bool crossing = scenario == "crossing";
+        constructPair(*form, crossing ? pairs::typedDefaults : pairs::parallel);
+        button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+        for (int stage = 0; stage < (crossing ? 5 : 2); ++stage) {
+            press(Qt::Key_Space);
+        }
+        QVERIFY(!button(*form, "Button4")->isEnabled());
+    } else {
+        const char* focused = scenario == "click from Random" ? "Button2" : "Button5";
+        button(*form, focused)->setFocus(Qt::TabFocusReason);
+        boardClickAt(*form, {40, 50});
+        QVERIFY(!button(*form, focused)->isEnabled());
+    }
+
+    // The next Space or Enter presses nothing.
+    std::vector<std::unique_ptr<QSignalSpy>> presses;
+    for (QPushButton* each : form->findChildren<QPushButton*>()) {
+        presses.push_back(std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
+    }
+    const QString status = labelText(*form, "Label16");
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    for (const auto& spy : presses) {
+        QCOMPARE(spy->count(), 0);
+    }
+    QCOMPARE(labelText(*form, "Label16"), status);
+    QVERIFY(field(*form, "SpinEdit1")->findChild<QLineEdit*>()->selectedText().isEmpty());
+
+    press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    QCOMPARE(focusedControl(), tabGoesTo);
+}
+
+void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()
+{
+    press(Qt::Key_F1);
+    QVERIFY(helpWindow->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    press(Qt::Key_F1); // already shown: nothing happens
+    QVERIFY(helpWindow->isVisible());
+
+    helpWindow->hide();
+    showAndActivate(*form);
+    field(*form, "SpinEdit3")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_F1); // a field does not keep F1 for itself
+    QVERIFY(helpWindow->isVisible());
+}
+
+void TestKeyboard::ctrlQEndsTheProgramFromEitherWindow_data()
+{
+    QTest::addColumn<bool>("fromHelp");
+    QTest::newRow("main window") << false;
+    QTest::newRow("help window") << true;
+}
+
+void TestKeyboard::ctrlQEndsTheProgramFromEitherWindow()
+{
+    QFETCH(bool, fromHelp);
+    if (fromHelp) {
+        clickButton(button(*form, "Button6"));
+        QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    }
+    QTimer::singleShot(0, this, [] { press(Qt::Key_Q, Qt::ControlModifier); });
+    const QObject fallback;
+    QTimer::singleShot(2000, &fallback, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
