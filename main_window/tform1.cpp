@@ -274,6 +274,8 @@ void TForm1::showSegment(int segment)
     }
 }
 
+// The status line has no accessible name of its own: its message is its name, and a screen reader
+// is told of each new one.
 void TForm1::showStatus(const std::string& text)
 {
     setLabelText(*ui->Label16, text);

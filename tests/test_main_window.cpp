@@ -8,6 +8,7 @@
 #include "spin_edit.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
@@ -187,15 +188,30 @@ void TestMainWindow::boardIsShownCrispAtAnyScale()
 
 void TestMainWindow::screenReadersGetNames()
 {
-    QCOMPARE(board(*form)->accessibleName(), QStringLiteral("Drawing board"));
-    QCOMPARE(control<QLabel>(*form, "Label16")->accessibleName(), QStringLiteral("Status line"));
-    const QList<QPair<const char*, const char*>> buddies{
-        {"Label6", "SpinEdit1"},  {"Label7", "SpinEdit2"},  {"Label8", "SpinEdit5"},
-        {"Label9", "SpinEdit6"},  {"Label10", "SpinEdit3"}, {"Label11", "SpinEdit4"},
-        {"Label12", "SpinEdit7"}, {"Label13", "SpinEdit8"}};
-    for (const auto& [label, spin] : buddies) {
+    const auto accessibleName = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(*form, name))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(accessibleName("Image1"), QStringLiteral("Drawing board"));
+    const QList<std::tuple<const char*, const char*, const char*>> fields{
+        {"Label6", "SpinEdit1", "x1, first segment"},
+        {"Label7", "SpinEdit2", "x2, first segment"},
+        {"Label8", "SpinEdit5", "y1, first segment"},
+        {"Label9", "SpinEdit6", "y2, first segment"},
+        {"Label10", "SpinEdit3", "x3, second segment"},
+        {"Label11", "SpinEdit4", "x4, second segment"},
+        {"Label12", "SpinEdit7", "y3, second segment"},
+        {"Label13", "SpinEdit8", "y4, second segment"}};
+    for (const auto& [label, spin, name] : fields) {
         QCOMPARE(control<QLabel>(*form, label)->buddy(), field(*form, spin));
+        QCOMPARE(accessibleName(spin), QString::fromLatin1(name));
     }
+    // The verdict label lies beyond the window's edge, so a screen reader passes it over too.
+    QVERIFY(
+        QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label1"))->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"))
+                 ->state()
+                 .invisible);
 }
 
 void TestMainWindow::constructDrawsTheTypedPair()

@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <QToolTip>
@@ -45,6 +46,7 @@ private slots:
     void conclusions();
     void constructAfterAConclusionStartsAgain();
     void nonCrossingPairInTheMiddleWaitsAtItsStage();
+    void screenReadersReadEachMessage();
     void numbersFollowTheExplanation();
     void numbersShowOverTheStatusLineAndItsFrame();
 
@@ -173,6 +175,21 @@ void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
     step();
     QCOMPARE(status(), messages::step4);
     QCOMPARE(form->state().StepState, 5);
+}
+
+// The event that makes a screen reader announce the change is checked on a real display, where
+// the platform's accessibility bridge runs.
+void TestStep::screenReadersReadEachMessage()
+{
+    const auto statusLineName = [this] {
+        return QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"))
+            ->text(QAccessible::Name);
+    };
+    clickButton(button(*form, "Button5"));
+    step();
+    QCOMPARE(statusLineName(), QString(messages::step1));
+    step();
+    QCOMPARE(statusLineName(), QString(messages::step2));
 }
 
 void TestStep::numbersFollowTheExplanation()

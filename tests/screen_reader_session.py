@@ -1,0 +1,138 @@
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks Vantrel's accessible tree over AT-SPI as a screen reader does, and drives it.
+
+Run on a display and a D-Bus session where Vantrel runs with accessibility on. Prints what it
+found and exits with 1 at the first thing a blind student would miss.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+STEP1 = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
+FIELDS = {
+    "x1, first segment", "x2, first segment", "y1, first segment", "y2, first segment",
+    "x3, second segment", "x4, second segment", "y3, second segment", "y4, second segment",
+}
+
+
+def fail(message):
+    print("FAIL:", message, flush=True)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Lets AT-SPI deliver its events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def within(seconds, condition):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump(0.05)
+        result = condition()
+        if result:
+            return result
+    return None
+
+
+def find_application():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "Vantrel":
+            return application
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def main_window(application):
+    for child in application:
+        if child is not None and child.name.startswith("Vantrel ("):
+            return child
+    return None
+
+
+def controls(window, role):
+    return [node for node in descendants(window) if node.getRole() == role]
+
+
+def button(window, name):
+    for node in controls(window, pyatspi.ROLE_PUSH_BUTTON):
+        if node.name == name:
+            return node
+    fail(f"no button {name!r}")
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+announced = []
+
+
+def on_name_change(event):
+    announced.append(event.source.name)
+
+
+application = within(20, find_application)
+if application is None:
+    fail("Vantrel is not on the accessibility bus")
+window = within(10, lambda: main_window(application))
+if window is None:
+    fail("no main window in the accessible tree")
+
+names = {node.name for node in controls(window, pyatspi.ROLE_SPIN_BUTTON)}
+if names != FIELDS:
+    fail(f"the fields are named {sorted(names)}")
+print("fields:", ", ".join(sorted(names)))
+
+labels = controls(window, pyatspi.ROLE_LABEL)
+if any(showing(label) and label.name == "Segments are crossing" for label in labels):
+    fail("the verdict label, which nobody sees, is showing")
+
+pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+press(button(window, "Construct"))
+pump(0.5)  # the tree and its cache settle after Construct enables Step
+press(button(window, "Step"))
+if not within(5, lambda: STEP1 in announced):
+    fail(f"no announcement of Step 1; heard {announced}")
+status = [label for label in controls(window, pyatspi.ROLE_LABEL) if label.name == STEP1]
+if not status or not showing(status[0]):
+    fail("the status line does not read Step 1's message")
+print("status line:", status[0].name)
+
+# Clear pressed from the keyboard: the focus must not land on Exit or any other command.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel [(]", "windowfocus"],
+               check=True)
+clear = button(window, "Clear")
+clear.queryComponent().grabFocus()
+if not within(5, lambda: clear.getState().contains(pyatspi.STATE_FOCUSED)):
+    fail("Clear did not take the focus")
+subprocess.run(["xdotool", "key", "space"], check=True)
+if not within(5, lambda: not clear.getState().contains(pyatspi.STATE_SENSITIVE)):
+    fail("Space on Clear did not press it")
+pump(0.3)
+focused = [node.name for node in controls(window, pyatspi.ROLE_PUSH_BUTTON)
+           if node.getState().contains(pyatspi.STATE_FOCUSED)]
+if focused:
+    fail(f"after Clear the focus is on {focused}")
+print("focus after Clear: on no command")
+print("PASS: screen reader session")

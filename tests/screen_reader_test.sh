@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs Vantrel on a private Xvfb display and a private D-Bus session with the AT-SPI bus, and
+# walks it as a screen reader does (screen_reader_session.py).
+# Usage: screen_reader_test.sh VANTREL
+set -euo pipefail
+
+vantrel=$1
+skip=77
+python=/usr/bin/python3
+for tool in Xvfb xdotool dbus-run-session; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
+    exit $skip
+  fi
+done
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: python3-pyatspi is not installed (scripts/install-deps installs it)"
+  exit $skip
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+trap cleanup EXIT
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "SKIP: Xvfb could not start"; exit $skip; }
+export DISPLAY=":$(cat "$work/display")"
+
+# One session bus for the program and the screen reader; the AT-SPI bus starts on demand.
+dbus-run-session -- bash -c '
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$2/vantrel.log" &
+  app=$!
+  status=0
+  "$3" "$4" || status=$?
+  kill "$app" 2>/dev/null || true
+  exit $status
+' session "$vantrel" "$work" "$python" "$(dirname "${BASH_SOURCE[0]}")/screen_reader_session.py" \
+  2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+    -e 'SpiRegistry daemon' >&2)
