@@ -3,6 +3,7 @@
 
 #include "tform2.h"
 
+#include "link_colour.h"
 #include "ui_tform2.h"
 #include "window_style.h"
 
@@ -22,10 +23,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // The program goes on while the help window is hidden or closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The link is told apart from the text around it by its colour alone.
-    QPalette linkColours = ui->Label2->palette();
-    linkColours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    ui->Label2->setPalette(linkColours);
+    colourTheLink();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm2::Label2Click);
@@ -36,6 +34,23 @@ TForm2::~TForm2() = default;
 void TForm2::setUrlOpener(UrlOpener opener)
 {
     openUrl = std::move(opener);
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        colourTheLink();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The link is told apart from the text around it by its colour alone, which must read well on
+// the window's background, light or dark.
+void TForm2::colourTheLink()
+{
+    QPalette linkColours = ui->Label2->palette();
+    linkColours.setColor(QPalette::WindowText, linkColourOn(palette().color(QPalette::Window)));
+    ui->Label2->setPalette(linkColours);
 }
 
 void TForm2::Button1Click()

@@ -28,7 +28,11 @@ public:
     // The link hands the page to this; by default the desktop's handler for web addresses.
     void setUrlOpener(UrlOpener opener);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void colourTheLink();
     void Button1Click();
     void Label2Click();
 

@@ -5,11 +5,33 @@
 
 #include "integer_text.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
+
+namespace {
+
+// The fields are 49 pixels wide. Fusion leaves room there for three digits beside the arrows;
+// styles with wider padding, such as Adwaita, would cut the first digit off. So the fields keep
+// Fusion whatever the desktop's style, and take its colours from the palette as usual.
+QStyle* fieldStyle()
+{
+    static QStyle* const style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(qApp);
+        return fusion;
+    }();
+    return style;
+}
+
+} // namespace
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
+    setStyle(fieldStyle());
+    lineEdit()->setStyle(fieldStyle()); // a style reaches no child of its own accord
     setValue(minimumValue);
 }
 

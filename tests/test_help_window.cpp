@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form_driver.h"
+#include "link_colour.h"
 #include "tform1.h"
 #include "tform2.h"
 
@@ -29,6 +30,8 @@ private slots:
     void keyboard();
     void onlyTheLinkHasAHint();
     void creditNamesTheReleaseOfTheMetadata();
+    void linkReadsOnAnyBackground_data();
+    void linkReadsOnAnyBackground();
 
 private:
     void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
@@ -194,6 +197,42 @@ void TestHelpWindow::creditNamesTheReleaseOfTheMetadata()
              "Vantrel " + release.captured(1) + ", by the Vantrel authors");
     QVERIFY(helpWindow->rect().contains(control<QLabel>(*helpWindow, "Label3")->geometry()));
     QVERIFY(textFits(*helpWindow, "Label3"));
+}
+
+void TestHelpWindow::linkReadsOnAnyBackground_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("pureBlue");
+
+    QTest::newRow("Fusion, light") << QColor(0xef, 0xef, 0xef) << true;
+    QTest::newRow("Adwaita, light") << QColor(0xf6, 0xf5, 0xf4) << true;
+    QTest::newRow("white") << QColor(Qt::white) << true;
+    QTest::newRow("Fusion, dark") << QColor(0x35, 0x35, 0x35) << false;
+    QTest::newRow("Adwaita, dark") << QColor(0x2d, 0x2d, 0x2d) << false;
+    QTest::newRow("black") << QColor(Qt::black) << false;
+}
+
+void TestHelpWindow::linkReadsOnAnyBackground()
+{
+    QFETCH(QColor, background);
+    QFETCH(bool, pureBlue);
+
+    QPalette colours = helpWindow->palette();
+    colours.setColor(QPalette::Window, background);
+    helpWindow->setPalette(colours);
+    const QColor link =
+        control<QLabel>(*helpWindow, "Label2")->palette().color(QPalette::WindowText);
+    QVERIFY2(contrastRatio(link, background) >= 4.5, qPrintable(link.name()));
+    if (pureBlue) {
+        QCOMPARE(link, QColor(0, 0, 255));
+    } else {
+        // Still a blue, lightened towards white, and no lighter than it has to be.
+        QCOMPARE(link.blue(), 255);
+        QCOMPARE(link.red(), link.green());
+        QVERIFY(link.red() > 0);
+        const int lessLight = link.red() - 255 / 64;
+        QVERIFY(contrastRatio(QColor(lessLight, lessLight, 255), background) < 4.5);
+    }
 }
 
 QTEST_MAIN(TestHelpWindow)
