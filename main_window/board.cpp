@@ -110,7 +110,13 @@ void Board::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), image, event->rect());
+    const qreal scale = devicePixelRatioF();
+    if (scale == std::floor(scale)) {
+        // At a whole factor each board pixel is shown as a crisp square.
+        painter.drawImage(event->rect().topLeft(), image, event->rect());
+    } else {
+        painter.drawImage(QPoint(0, 0), evenlyScaled(scale));
+    }
 }
 
 void Board::mousePressEvent(QMouseEvent* event)
@@ -161,8 +167,37 @@ void Board::makeRasterIfCleared()
     if (image.isNull()) {
         image = QImage(boardWidth, boardHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
+        scaledStale = true;
         update();
     }
+}
+
+// At a fractional factor a board pixel would cover one or two screen pixels by turns, so one-pixel
+// lines would come out thin or thick by where they lie. Here every coloured board pixel covers a
+// whole square of the rounded-up factor, drawn over the white ones: every line and frame side has
+// the same width on the screen.
+const QImage& Board::evenlyScaled(qreal scale)
+{
+    if (scaledStale || scaled.devicePixelRatio() != scale) {
+        const int block = static_cast<int>(std::ceil(scale));
+        scaled = QImage(static_cast<int>(std::ceil(image.width() * scale)),
+                        static_cast<int>(std::ceil(image.height() * scale)), QImage::Format_RGB32);
+        scaled.fill(Qt::white);
+        QPainter painter(&scaled);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] != QColor(Qt::white).rgb()) {
+                    painter.fillRect(static_cast<int>(x * scale), static_cast<int>(y * scale),
+                                     block, block, QColor(line[x]));
+                }
+            }
+        }
+        painter.end();
+        scaled.setDevicePixelRatio(scale);
+        scaledStale = false;
+    }
+    return scaled;
 }
 
 void Board::fill(QRect area, QColor color)
@@ -171,6 +206,7 @@ void Board::fill(QRect area, QColor color)
     if (clipped.isEmpty()) {
         return;
     }
+    scaledStale = true;
     const QRgb rgb = color.rgb();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

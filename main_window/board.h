@@ -56,11 +56,14 @@ protected:
 
 private:
     void makeRasterIfCleared();
+    const QImage& evenlyScaled(qreal scale);
     void fill(QRect area, QColor color);
     void stampPen(int x, int y);
     void updateAround(QRect path);
 
     QImage image;
+    QImage scaled; // the picture at a fractional screen scale
+    bool scaledStale = true;
     QColor penColor = Qt::black;
     int penWidth = 1;
     BrushStyle brushStyle = BrushStyle::Solid;

@@ -77,12 +77,15 @@ void constructPair(QWidget& window, const SegmentPair& pair)
 QImage boardPixels(const QWidget& window)
 {
     Board* shown = board(window);
-    // On a dense screen a board pixel covers several screen pixels: take one of each.
-    QImage pixels = shown->grab()
-                        .toImage()
-                        .scaled(shown->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                        .convertToFormat(QImage::Format_RGB32);
-    pixels.setDevicePixelRatio(1);
+    // On a dense screen a board pixel covers several screen pixels: take the one at its centre.
+    const QImage screen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = screen.devicePixelRatio();
+    QImage pixels(shown->size(), QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            pixels.setPixel(x, y, screen.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)));
+        }
+    }
     return pixels;
 }
 

@@ -50,6 +50,7 @@ private slots:
     void tabOrder();
     void everyTextFitsItsPlace();
     void boardIsShownCrispAtAnyScale();
+    void boardLinesHaveOneWidthOnTheScreen();
     void screenReadersGetNames();
     void constructDrawsTheTypedPair();
     void constructTakesTheNearerBound();
@@ -167,6 +168,9 @@ void TestMainWindow::everyTextFitsItsPlace()
 void TestMainWindow::boardIsShownCrispAtAnyScale()
 {
     const qreal scale = form->devicePixelRatio();
+    if (scale != std::floor(scale)) {
+        QSKIP("a fractional scale cannot show board pixels as squares of one size");
+    }
     const QImage shown = form->grab().toImage();
     QCOMPARE(shown.size(), QSize(672, 416) * scale);
 
@@ -184,6 +188,38 @@ void TestMainWindow::boardIsShownCrispAtAnyScale()
     QCOMPARE(screenPixel(1, 100, last, 0), QColor(Qt::white));
     QCOMPARE(screenPixel(3, 100, 0, 0), QColor(Qt::white));
     QCOMPARE(screenPixel(359, 100, last, last), QColor(Qt::white));
+}
+
+void TestMainWindow::boardLinesHaveOneWidthOnTheScreen()
+{
+    constructPair(*form, SegmentPair{{100, 40}, {100, 200}, {150, 120}, {300, 120}});
+    const qreal scale = form->devicePixelRatio();
+    const QImage shown = form->grab().toImage();
+    const auto black = [&](int x, int y) { return shown.pixelColor(x, y) == QColor(Qt::black); };
+    // The run of black screen pixels through a board line, across it at a board position.
+    const auto widthAcross = [&](bool vertical, int line, int along) {
+        const int at = int((8 + along + 0.5) * scale);
+        int from = int((8 + line - 1) * scale);
+        while (!(vertical ? black(from, at) : black(at, from))) {
+            ++from;
+        }
+        int width = 0;
+        while (vertical ? black(from + width, at) : black(at, from + width)) {
+            ++width;
+        }
+        return width;
+    };
+
+    QSet<int> widths;
+    for (const int along : {60, 97, 150, 181}) {        // between the segments' dots
+        widths << widthAcross(true, 100, along);        // the vertical segment
+        widths << widthAcross(false, 120, along + 110); // the horizontal one
+    }
+    for (const int along : {30, 101, 202, 255}) {
+        widths << widthAcross(true, 1, along) << widthAcross(true, 359, along); // frame sides
+        widths << widthAcross(false, 1, along) << widthAcross(false, 295, along);
+    }
+    QCOMPARE(widths, QSet<int>{int(std::ceil(scale))});
 }
 
 void TestMainWindow::screenReadersGetNames()
