@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QShortcut>
+#include <cmath>
 
 namespace {
 
@@ -87,6 +89,7 @@ void TForm1::Button2Click()
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
     showStepNumbersAtTheCurrentStage();
+    showWhetherTheBoardTakesPoints();
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -142,6 +145,7 @@ void TForm1::Button5Click()
     showSecondSegment();
     drawPair(*ui->Image1, pair);
     showStepNumbersAtTheCurrentStage();
+    showWhetherTheBoardTakesPoints();
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -188,6 +192,7 @@ void TForm1::Image1Click()
         ui->Button5->setEnabled(true);
         ui->Button1->setEnabled(true);
         showVerdict();
+        showWhetherTheBoardTakesPoints();
     }
 }
 
@@ -208,6 +213,28 @@ void TForm1::openBoardForEntry()
     setLabelText(*ui->Label5, {});
     viewerState.EntryComplete = false;
     showStepNumbersAtTheCurrentStage();
+    showWhetherTheBoardTakesPoints();
+}
+
+// A crosshair over the board while it takes points; the ordinary arrow otherwise.
+void TForm1::showWhetherTheBoardTakesPoints()
+{
+    const bool takesPoints = !viewerState.BoardLocked && !viewerState.EntryComplete;
+    ui->Image1->setCursor(takesPoints ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+// A right or middle press on the window's background leaves Qt's grab there, but such buttons
+// capture nothing: the board still hears of the pointer moving over it.
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pointer(static_cast<int>(std::floor(event->position().x())),
+                         static_cast<int>(std::floor(event->position().y())));
+    const QPoint onBoard = ui->Image1->mapFrom(this, pointer);
+    if (!event->buttons().testFlag(Qt::LeftButton) && ui->Image1->isEnabled() &&
+        ui->Image1->rect().contains(onBoard)) {
+        Image1MouseMove(onBoard.x(), onBoard.y());
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 // A button disabled while it has the keyboard focus leaves the focus with the window rather than

@@ -35,6 +35,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -48,6 +49,7 @@ private:
     void Image1Click();
 
     void openBoardForEntry();
+    void showWhetherTheBoardTakesPoints();
     void disable(QPushButton* button);
     void copyBoard();
     void showFirstSegment();

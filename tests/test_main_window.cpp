@@ -49,6 +49,7 @@ private slots:
     void startState();
     void tabOrder();
     void everyTextFitsItsPlace();
+    void labelsThatChangeShowTheirTextWhereACaptionWould();
     void boardIsShownCrispAtAnyScale();
     void boardLinesHaveOneWidthOnTheScreen();
     void screenReadersGetNames();
@@ -162,6 +163,34 @@ void TestMainWindow::everyTextFitsItsPlace()
                          qPrintable(a->objectName() + " overlaps " + b->objectName()));
             }
         }
+    }
+}
+
+void TestMainWindow::labelsThatChangeShowTheirTextWhereACaptionWould()
+{
+    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, "Button4"));
+    // The first row of screen pixels that the text inks, from the label's top.
+    const auto firstInkedRow = [](QWidget& label) {
+        const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    for (const char* name : {"Label4", "Label5", "Label16"}) {
+        auto* label = control<QLabel>(*form, name);
+        QLabel sized(label->text(), form.get()); // a caption, sized to its text
+        sized.adjustSize();
+        sized.move(label->pos() + QPoint(0, 40));
+        sized.show();
+        QVERIFY(firstInkedRow(*label) >= 0);
+        QCOMPARE(firstInkedRow(*label), firstInkedRow(sized));
     }
 }
 

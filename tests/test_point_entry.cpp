@@ -23,6 +23,9 @@ private slots:
     void dragPastTheLeftEdgeShowsANegativeCoordinate();
     void otherButtonsFixNothing();
     void clickWithoutAMoveFixesTheOrigin();
+    void otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves_data();
+    void otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves();
+    void theBoardShowsACrosshairWhileItTakesPoints();
 
 private:
     void clearBoard() { clickButton(button(*form, "Button1")); }
@@ -176,6 +179,48 @@ void TestPointEntry::clickWithoutAMoveFixesTheOrigin()
     QCOMPARE(form->state().pair.p1.x, 0);
     QCOMPARE(form->state().pair.p1.y, 0);
     QVERIFY(isBlack(boardPixels(*form), {0, 0}));
+}
+
+void TestPointEntry::otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves_data()
+{
+    QTest::addColumn<Qt::MouseButton>("held");
+    QTest::addColumn<QPoint>("pressedAt"); // in the window
+    QTest::newRow("right, on the background") << Qt::RightButton << QPoint(640, 300);
+    QTest::newRow("middle, on the background") << Qt::MiddleButton << QPoint(640, 300);
+    QTest::newRow("right, on a caption") << Qt::RightButton << QPoint(30, 318);
+    QTest::newRow("right, on Help") << Qt::RightButton << QPoint(420, 196);
+}
+
+void TestPointEntry::otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves()
+{
+    QFETCH(Qt::MouseButton, held);
+    QFETCH(QPoint, pressedAt);
+
+    boardClickAt(*form, {40, 50}); // the second end of the first segment is next
+    QTest::mouseMove(form.get(), pressedAt);
+    QTest::mousePress(form.get(), held, {}, pressedAt);
+    QTest::mouseMove(form.get(), QPoint(8 + 120, 8 + 90));
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (120; 90)"));
+    QTest::mouseRelease(form.get(), held, {}, QPoint(8 + 120, 8 + 90));
+    QCOMPARE(form->state().EntryPhase, 2); // nothing fixed
+}
+
+void TestPointEntry::theBoardShowsACrosshairWhileItTakesPoints()
+{
+    const auto cursor = [this] { return board(*form)->cursor().shape(); };
+    QCOMPARE(cursor(), Qt::CrossCursor);
+    clickButton(button(*form, "Button5"));
+    QCOMPARE(cursor(), Qt::ArrowCursor);
+    clickButton(button(*form, "Button1"));
+    QCOMPARE(cursor(), Qt::CrossCursor);
+    for (const QPoint p : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250)}) {
+        boardClickAt(*form, p);
+        QCOMPARE(cursor(), Qt::CrossCursor);
+    }
+    boardClickAt(*form, {300, 50});
+    QCOMPARE(cursor(), Qt::ArrowCursor);
+    clickButton(button(*form, "Button2"));
+    QCOMPARE(cursor(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestPointEntry)

@@ -38,6 +38,12 @@ void fitCaptionsToText(QWidget& window)
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
             label->adjustSize();
+        } else {
+            // As high as one line of text, so that a text written later sits where a caption's
+            // on the same row does.
+            label->setText(QStringLiteral("X"));
+            label->resize(label->width(), label->sizeHint().height());
+            label->clear();
         }
     }
 }

@@ -17,5 +17,6 @@ QIcon programIcon();
 void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize);
 
 // Sizes each caption of the window to its text. The labels that start empty, which the program
-// writes into, keep the room the form gives them, so that a new text does not lay them out again.
+// writes into, keep the width the form gives them, so that a new text does not lay them out
+// again, and take the height of one line of text.
 void fitCaptionsToText(QWidget& window);
