@@ -72,7 +72,9 @@ geometry_of() {
 read -r board_left board_top _ _ < <(geometry_of Image1)
 [[ -n "$board_left" ]] || fail "no board in $form"
 
-QT_QPA_PLATFORM=xcb "$vantrel" 2>"$work/vantrel.log" &
+# With no platform chosen and an X display there, as on a Wayland desktop with XWayland, the
+# program takes xcb itself.
+env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-vantrel-test "$vantrel" 2>"$work/vantrel.log" &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel .by the Vantrel authors.$' | head -1)

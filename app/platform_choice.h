@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Whether to ask Qt for its X11 platform, xcb. A Wayland compositor places a client's windows
+// itself and gives them a title bar of Qt's own, so the two windows would not stand where they
+// belong; through XWayland they do. So when the user has chosen no platform (no QT_QPA_PLATFORM,
+// no -platform argument) and an X display is there, Vantrel takes xcb; otherwise Qt's own choice
+// stands, and a desktop without XWayland still starts, on Wayland.
+bool asksForXcb(const char* qpaPlatform, const char* display,
+                const std::vector<std::string_view>& arguments);
+
+// The arguments to start Qt with: the program's own, and "-platform xcb" when asksForXcb says so
+// for this process's environment.
+class StartArguments
+{
+public:
+    StartArguments(int argc, char* argv[]);
+
+    int count = 0; // Qt keeps a reference to it for the application's lifetime
+    char** values() { return pointers.data(); }
+
+private:
+    std::vector<char*> pointers;
+};
