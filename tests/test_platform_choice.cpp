@@ -50,6 +50,8 @@ void TestPlatformChoice::asksForXcb()
     const QByteArray x = display.toLatin1();
     std::vector<QByteArray> storage;
     std::vector<std::string_view> views;
+    storage.reserve(arguments.size());
+    views.reserve(arguments.size());
     for (const QString& argument : arguments) {
         storage.push_back(argument.toLatin1());
     }
