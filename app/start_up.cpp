@@ -13,9 +13,16 @@ ApplicationIdentity::ApplicationIdentity()
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     QApplication::setWindowIcon(programIcon());
+    // Before any window exists, so that no text is first laid out in another font.
+    QApplication::setFont(programFont());
 }
 
 StartUp::StartUp()
 {
-    mainWindow.setHelpWindow(&helpWindow);
+    mainWindow.setHelpWindowSource([this]() -> QWidget& {
+        if (helpWindow == nullptr) {
+            helpWindow = std::make_unique<TForm2>();
+        }
+        return *helpWindow;
+    });
 }

@@ -6,19 +6,22 @@
 #include "tform1.h"
 #include "tform2.h"
 
+#include <memory>
+
 // Names the application and gives it its icon.
 struct ApplicationIdentity
 {
     ApplicationIdentity();
 };
 
-// The program's two windows, made as start-up makes them: the application named first, then
-// the main window, then the help window, hidden.
+// The program's two windows: the application named first, then the main window; the help
+// window is made, hidden, when the user first asks for it, so that start-up does not wait for
+// a window it may never show.
 struct StartUp
 {
     StartUp();
 
     ApplicationIdentity identity; // declared first: the windows are made after it
     TForm1 mainWindow;
-    TForm2 helpWindow;
+    std::unique_ptr<TForm2> helpWindow;
 };

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board.h"
 #include "tform1.h"
+#include "window_input.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 // Each command as a user gives it, through the real main window, until the event queue is
@@ -15,32 +13,9 @@ namespace {
 
 TForm1* form = nullptr;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 void press(const char* name)
 {
-    form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
-    settle();
-}
-
-void sendToBoard(QEvent::Type type, QPoint p, Qt::MouseButton button)
-{
-    Board* board = form->findChild<Board*>(QStringLiteral("Image1"));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent event(type, p, board->mapToGlobal(p), button, held, Qt::NoModifier);
-    QApplication::sendEvent(board, &event);
-}
-
-void clickBoard(QPoint p)
-{
-    sendToBoard(QEvent::MouseMove, p, Qt::NoButton);
-    sendToBoard(QEvent::MouseButtonPress, p, Qt::LeftButton);
-    sendToBoard(QEvent::MouseButtonRelease, p, Qt::LeftButton);
-    settle();
+    press(*form, name);
 }
 
 void Construct(benchmark::State& state)
@@ -87,12 +62,11 @@ void MouseMoveWhilePlacingASecondEnd(benchmark::State& state)
 {
     press("Button5");
     press("Button1");
-    clickBoard({40, 50});
+    clickBoard(*form, {40, 50});
     int x = 100;
     for (auto _ : state) {
         x = x == 100 ? 101 : 100;
-        sendToBoard(QEvent::MouseMove, {x, 120}, Qt::NoButton);
-        settle();
+        moveOverBoard(*form, {x, 120});
     }
 }
 
@@ -102,11 +76,10 @@ void BoardClick(benchmark::State& state)
         state.PauseTiming();
         press("Button5");
         press("Button1");
-        sendToBoard(QEvent::MouseMove, {40, 50}, Qt::NoButton);
-        settle();
+        moveOverBoard(*form, {40, 50});
         state.ResumeTiming();
-        sendToBoard(QEvent::MouseButtonPress, {40, 50}, Qt::LeftButton);
-        sendToBoard(QEvent::MouseButtonRelease, {40, 50}, Qt::LeftButton);
+        sendToBoard(*form, QEvent::MouseButtonPress, {40, 50}, Qt::LeftButton);
+        sendToBoard(*form, QEvent::MouseButtonRelease, {40, 50}, Qt::LeftButton);
         settle();
     }
 }

@@ -7,8 +7,20 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <valgrind/callgrind.h>
 
 namespace {
+
+// Nanoseconds since the Unix epoch, the clock of `date +%s%N`.
+long long nowInNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 class FirstPaintWatcher : public QObject
 {
@@ -19,8 +31,16 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Quit once the paint has been delivered and flushed.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Once the paint has been delivered and flushed: the stamp, then the end.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                CALLGRIND_TOGGLE_COLLECT;
+                if (const char* launched = std::getenv("VANTREL_LAUNCH_NS")) {
+                    const double milliseconds =
+                        static_cast<double>(nowInNanoseconds() - std::atoll(launched)) / 1e6;
+                    std::printf("first paint %.2f ms\n", milliseconds);
+                }
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

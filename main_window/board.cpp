@@ -93,14 +93,10 @@ void Board::rectangle(Point corner1, Point corner2)
     if (brushStyle == BrushStyle::Solid) {
         fill(QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)), Qt::white);
     }
-    for (int x = left; x <= right; ++x) {
-        stampPen(x, top);
-        stampPen(x, bottom);
-    }
-    for (int y = top + 1; y < bottom; ++y) {
-        stampPen(left, y);
-        stampPen(right, y);
-    }
+    stampPenAlong(QRect(QPoint(left, top), QPoint(right, top)));
+    stampPenAlong(QRect(QPoint(left, bottom), QPoint(right, bottom)));
+    stampPenAlong(QRect(QPoint(left, top + 1), QPoint(left, bottom - 1)));
+    stampPenAlong(QRect(QPoint(right, top + 1), QPoint(right, bottom - 1)));
     updateAround(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
@@ -217,8 +213,18 @@ void Board::fill(QRect area, QColor color)
 // The pen covers a square of its width around each pixel of a one-pixel-wide path.
 void Board::stampPen(int x, int y)
 {
+    stampPenAlong(QRect(x, y, 1, 1));
+}
+
+// The pen's square swept along a horizontal or vertical run of pixels.
+void Board::stampPenAlong(QRect run)
+{
+    if (run.isEmpty()) {
+        return;
+    }
     const int before = (penWidth - 1) / 2;
-    fill(QRect(x - before, y - before, penWidth, penWidth), penColor);
+    const int after = penWidth - 1 - before;
+    fill(run.adjusted(-before, -before, after, after), penColor);
 }
 
 // Repaints the pixels that a path drawn with the current pen can have touched.

@@ -59,6 +59,7 @@ private:
     const QImage& evenlyScaled(qreal scale);
     void fill(QRect area, QColor color);
     void stampPen(int x, int y);
+    void stampPenAlong(QRect run);
     void updateAround(QRect path);
 
     QImage image;

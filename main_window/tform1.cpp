@@ -52,9 +52,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-void TForm1::setHelpWindow(QWidget* window)
+void TForm1::setHelpWindowSource(std::function<QWidget&()> source)
 {
-    helpWindow = window;
+    helpWindow = std::move(source);
 }
 
 void TForm1::setRandomPairSource(std::function<SegmentPair()> source)
@@ -151,12 +151,16 @@ void TForm1::Button5Click()
 // Help: bring up the help window unless it is already shown, minimised or not.
 void TForm1::Button6Click()
 {
-    if (helpWindow == nullptr || !helpWindow->isHidden()) {
+    if (!helpWindow) {
         return;
     }
-    helpWindow->show();
-    helpWindow->raise();
-    helpWindow->activateWindow();
+    QWidget& help = helpWindow();
+    if (!help.isHidden()) {
+        return;
+    }
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 // The pointer over the board moves the point that the next click fixes.

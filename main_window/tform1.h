@@ -29,7 +29,8 @@ public:
     ~TForm1() override;
 
     const ViewerState& state() const { return viewerState; }
-    void setHelpWindow(QWidget* window);
+    // Help asks this for the help window, which it may make on the first request.
+    void setHelpWindowSource(std::function<QWidget&()> source);
     // Random asks this for each new pair; tests put a fixed source here.
     void setRandomPairSource(std::function<SegmentPair()> source);
 
@@ -62,7 +63,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
-    QWidget* helpWindow = nullptr;
+    std::function<QWidget&()> helpWindow;
     QPointer<QWidget> focusParkedAt; // the disabled button whose place Tab goes on from
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
 };

@@ -3,6 +3,7 @@
 
 #include "form_driver.h"
 #include "link_colour.h"
+#include "start_up.h"
 #include "tform1.h"
 #include "tform2.h"
 
@@ -32,6 +33,7 @@ private slots:
     void creditNamesTheReleaseOfTheMetadata();
     void linkReadsOnAnyBackground_data();
     void linkReadsOnAnyBackground();
+    void startUpMakesTheHelpWindowWhenFirstAskedFor();
 
 private:
     void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
@@ -45,7 +47,7 @@ void TestHelpWindow::init()
 {
     mainWindow = std::make_unique<TForm1>();
     helpWindow = std::make_unique<TForm2>();
-    mainWindow->setHelpWindow(helpWindow.get());
+    mainWindow->setHelpWindowSource([this]() -> QWidget& { return *helpWindow; });
     opened.clear();
     helpWindow->setUrlOpener([this](const QUrl& url) { opened << url; });
     showAndActivate(*mainWindow);
@@ -233,6 +235,30 @@ void TestHelpWindow::linkReadsOnAnyBackground()
         const int lessLight = link.red() - 255 / 64;
         QVERIFY(contrastRatio(QColor(lessLight, lessLight, 255), background) < 4.5);
     }
+}
+
+void TestHelpWindow::startUpMakesTheHelpWindowWhenFirstAskedFor()
+{
+    cleanup(); // this test's windows are start-up's own
+    StartUp windows;
+    showAndActivate(windows.mainWindow);
+    QVERIFY(windows.helpWindow == nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(windows.helpWindow != nullptr);
+    TForm2* const made = windows.helpWindow.get();
+    QVERIFY(made->isVisible());
+    QCOMPARE(made->pos(), QPoint(587, 359));
+    QCOMPARE(made->windowTitle(), QStringLiteral("Help"));
+
+    made->move(100, 120);
+    clickButton(button(*made, "Button1"));
+    QVERIFY(made->isHidden());
+    showAndActivate(windows.mainWindow);
+    clickButton(button(windows.mainWindow, "Button6"));
+    QCOMPARE(windows.helpWindow.get(), made); // the same window, where it was left
+    QVERIFY(made->isVisible());
+    QCOMPARE(made->pos(), QPoint(100, 120));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -53,7 +53,7 @@ void TestKeyboard::init()
 {
     form = std::make_unique<TForm1>();
     helpWindow = std::make_unique<TForm2>();
-    form->setHelpWindow(helpWindow.get());
+    form->setHelpWindowSource([this]() -> QWidget& { return *helpWindow; });
     showAndActivate(*form);
 }
 

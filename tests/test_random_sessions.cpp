@@ -218,7 +218,7 @@ class Session
 public:
     Session()
     {
-        mainWindow.setHelpWindow(&helpWindow);
+        mainWindow.setHelpWindowSource([this]() -> QWidget& { return helpWindow; });
         mainWindow.setRandomPairSource([this] { return nextRandomPair; });
         helpWindow.setUrlOpener([](const QUrl&) {});
         showAndActivate(mainWindow);

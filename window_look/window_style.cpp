@@ -3,6 +3,8 @@
 
 #include "window_style.h"
 
+#include "program_icon_engine.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -11,20 +13,22 @@
 QIcon programIcon()
 {
     // One picture at every size a desktop asks for; the 32-pixel one is the windows' own.
-    QIcon icon;
-    for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
-    }
+    static const QIcon icon(new ProgramIconEngine);
     return icon;
 }
 
-void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
+QFont programFont()
 {
     // Carlito at 11 pixels is narrow enough for every text to fit where the forms put it;
     // wider sans fonts push the longest step messages out of their frame.
     QFont font(QStringLiteral("Carlito"));
     font.setPixelSize(11);
-    window.setFont(font);
+    return font;
+}
+
+void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
+{
+    window.setFont(programFont());
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QFont;
 class QIcon;
 class QPoint;
 class QSize;
@@ -10,6 +11,9 @@ class QWidget;
 
 // The picture of the program: two crossing segments.
 QIcon programIcon();
+
+// The font of every text of the program.
+QFont programFont();
 
 // Gives a window of the program its chrome: the program's font and icon, a fixed client size,
 // a title bar with system menu, minimise and close boxes and no maximise box, and its frame at a

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tform1.h"
+#include "window_input.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <valgrind/callgrind.h>
+
+// The mouse moves while the second end of a segment is placed, for callgrind to count:
+// valgrind --tool=callgrind --collect-atstart=no counts the moves alone, repaints included.
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    settle();
+    clickBoard(form, {40, 50});
+    moveOverBoard(form, {101, 120});
+
+    constexpr int moves = 1000;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int move = 0; move < moves; ++move) {
+        moveOverBoard(form, {move % 2 == 0 ? 100 : 101, 120});
+    }
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("%d moves\n", moves);
+    return 0;
+}
