@@ -246,7 +246,8 @@ void TForm1::mouseMoveEvent(QMouseEvent* event)
 // not aim at; Tab and Shift+Tab go on from the button's place in the tab order.
 void TForm1::disable(QPushButton* button)
 {
-    if (button->hasFocus()) {
+    // The window's focus widget, active or not: Qt would move that one on too.
+    if (focusWidget() == button) {
         focusParkedAt = button;
         setFocus(Qt::OtherFocusReason);
     }
@@ -255,7 +256,7 @@ void TForm1::disable(QPushButton* button)
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    if (focusParkedAt.isNull() || !hasFocus()) {
+    if (focusParkedAt.isNull() || focusWidget() != this) {
         return QWidget::focusNextPrevChild(next);
     }
     const auto takesTabFocus = [this](const QWidget* widget) {
