@@ -180,10 +180,11 @@ const QImage& Board::evenlyScaled(qreal scale)
                         static_cast<int>(std::ceil(image.height() * scale)), QImage::Format_RGB32);
         scaled.fill(Qt::white);
         QPainter painter(&scaled);
+        const QRgb white = QColor(Qt::white).rgb();
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if (line[x] != QColor(Qt::white).rgb()) {
+                if (line[x] != white) {
                     painter.fillRect(static_cast<int>(x * scale), static_cast<int>(y * scale),
                                      block, block, QColor(line[x]));
                 }

@@ -36,6 +36,12 @@ inline QByteArray toByteArray(Point p)
     return "(" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + ")";
 }
 
+inline QByteArray toByteArray(const SegmentPair& pair)
+{
+    return toByteArray(pair.p1) + "-" + toByteArray(pair.p2) + " / " + toByteArray(pair.p3) + "-" +
+           toByteArray(pair.p4);
+}
+
 // QCOMPARE finds these by argument-dependent lookup to show values that differ.
 inline char* toString(Point p)
 {
@@ -44,9 +50,7 @@ inline char* toString(Point p)
 
 inline char* toString(const SegmentPair& pair)
 {
-    return qstrdup((toByteArray(pair.p1) + "-" + toByteArray(pair.p2) + " / " +
-                    toByteArray(pair.p3) + "-" + toByteArray(pair.p4))
-                       .constData());
+    return qstrdup(toByteArray(pair).constData());
 }
 
 Q_DECLARE_METATYPE(Point)

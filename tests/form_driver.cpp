@@ -39,6 +39,15 @@ Board* board(const QWidget& window)
     return control<Board>(window, "Image1");
 }
 
+QString focusedControl()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget())) {
+        focused = focused->parentWidget();
+    }
+    return focused ? focused->objectName() : QString();
+}
+
 void showAndActivate(QWidget& window)
 {
     window.show();

@@ -32,6 +32,8 @@ QString labelText(const QWidget& window, const char* name);
 bool textFits(const QWidget& window, const char* name);
 SpinEdit* field(const QWidget& window, const char* name);
 Board* board(const QWidget& window);
+// The name of the control that has the focus, a field's rather than its inner line edit's.
+QString focusedControl();
 
 // Shows the window and waits until it can take input.
 void showAndActivate(QWidget& window);

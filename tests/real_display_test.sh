@@ -28,19 +28,10 @@ cleanup() {
   rm -rf "$work"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
+xvfb_pid=""
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-  echo "SKIP: Xvfb could not start: $(cat "$work/xvfb.log")"
-  exit $skip
-fi
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
+start_private_display "$work"
 
 fail() {
   echo "FAIL: $*"

@@ -25,15 +25,10 @@ cleanup() {
   kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
+xvfb_pid=""
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "SKIP: Xvfb could not start"; exit $skip; }
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
+start_private_display "$work"
 
 # One session bus for the program and the screen reader; the AT-SPI bus starts on demand.
 dbus-run-session -- bash -c '

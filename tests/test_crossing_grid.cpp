@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fixtures.h"
+#include "grid_pairs.h"
 #include "reference_crossing.h"
 #include "segment_pair.h"
 #include "step_explanation.h"
@@ -10,40 +12,6 @@
 namespace {
 
 constexpr int side = 7;
-constexpr int points = side * side;
-
-QString describe(const SegmentPair& pair)
-{
-    return QString("(%1; %2)-(%3; %4) and (%5; %6)-(%7; %8)")
-        .arg(pair.p1.x)
-        .arg(pair.p1.y)
-        .arg(pair.p2.x)
-        .arg(pair.p2.y)
-        .arg(pair.p3.x)
-        .arg(pair.p3.y)
-        .arg(pair.p4.x)
-        .arg(pair.p4.y);
-}
-
-// Calls check on every pair whose four ends lie on a 7 x 7 grid; stops at the first failure.
-template <class Check> bool everyPair(int spacing, int offset, Check check)
-{
-    const auto point = [&](int index) {
-        return Point{offset + spacing * (index % side), offset + spacing * (index / side)};
-    };
-    for (int a = 0; a < points; ++a) {
-        for (int b = 0; b < points; ++b) {
-            for (int c = 0; c < points; ++c) {
-                for (int d = 0; d < points; ++d) {
-                    if (!check(SegmentPair{point(a), point(b), point(c), point(d)})) {
-                        return false;
-                    }
-                }
-            }
-        }
-    }
-    return true;
-}
 
 // The press of Step at which the explanation should conclude, from the reference alone: at
 // Step2 when p3 and p4 lie strictly on one side of line p1p2, at Step3 when p1 and p2 lie
@@ -118,10 +86,10 @@ void TestCrossingGrid::everyPairOnTheGrid()
     QFETCH(int, offset);
     long long checked = 0;
     QString failure;
-    everyPair(spacing, offset, [&](const SegmentPair& pair) {
+    everyPairOnGrid(side, spacing, offset, [&](const SegmentPair& pair) {
         ++checked;
         if (CrossingTest(pair) != referenceSegmentsShareAPoint(pair)) {
-            failure = describe(pair);
+            failure = QString::fromLatin1(toByteArray(pair));
         }
         return failure.isEmpty();
     });
@@ -139,9 +107,9 @@ void TestCrossingGrid::explanationOnTheGrid()
     QFETCH(int, spacing);
     QFETCH(int, offset);
     QString failure;
-    everyPair(spacing, offset, [&](const SegmentPair& pair) {
+    everyPairOnGrid(side, spacing, offset, [&](const SegmentPair& pair) {
         if (const QString problem = explanationProblem(pair); !problem.isEmpty()) {
-            failure = describe(pair) + ": " + problem;
+            failure = QString::fromLatin1(toByteArray(pair)) + ": " + problem;
         }
         return failure.isEmpty();
     });

@@ -14,16 +14,6 @@
 
 namespace {
 
-// The control that has the focus, naming a field rather than its inner line edit.
-QString focusedControl()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget())) {
-        focused = focused->parentWidget();
-    }
-    return focused ? focused->objectName() : QString();
-}
-
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);

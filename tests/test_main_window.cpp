@@ -28,16 +28,6 @@ bool segmentIsDrawn(const QImage& image, QPoint from, QPoint step, int count)
     return true;
 }
 
-// The control that has the focus, naming a field rather than its inner line edit.
-QString focusedControl()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focused) && qobject_cast<SpinEdit*>(focused->parentWidget())) {
-        focused = focused->parentWidget();
-    }
-    return focused ? focused->objectName() : QString();
-}
-
 } // namespace
 
 class TestMainWindow : public MainWindowFixture

@@ -208,8 +208,7 @@ private:
 
 QString pairText(const SegmentPair& pair)
 {
-    const std::unique_ptr<char[]> text(toString(pair));
-    return QString::fromLatin1(text.get());
+    return QString::fromLatin1(toByteArray(pair));
 }
 
 // One session: fresh windows driven through real events, with the model beside them.

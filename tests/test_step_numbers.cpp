@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fixtures.h"
+#include "grid_pairs.h"
 #include "step_numbers.h"
 
 #include <QTest>
@@ -178,36 +179,24 @@ void TestStepNumbers::agreesWithTheTestOnTheGrid()
     QFETCH(int, side);
     QFETCH(int, spacing);
     QFETCH(int, offset);
-    const int points = side * side;
-    const auto coordinate = [&](int step) {
-        return static_cast<std::int32_t>(std::int64_t{offset} + std::int64_t{spacing} * step);
-    };
-    const auto point = [&](int index) {
-        return Point{coordinate(index % side), coordinate(index / side)};
-    };
-    for (int a = 0; a < points; ++a) {
-        for (int b = 0; b < points; ++b) {
-            for (int c = 0; c < points; ++c) {
-                for (int d = 0; d < points; ++d) {
-                    const SegmentPair pair{point(a), point(b), point(c), point(d)};
-                    const std::string text = stepNumbersText(pair, {3, false});
-                    const std::vector<std::string_view> lines = linesOf(text);
-                    const bool first = firstInequality(pair);
-                    const bool second = secondInequality(pair);
-                    const bool shownFirst = lines[2] == "d1 * d2 <= 0";
-                    const bool shownSecond = lines[5] == "d3 * d4 <= 0";
-                    const bool shownOverlap = lines[8] == "x ranges overlap, y ranges overlap";
-                    if (shownFirst != first ||
-                        notPositive(signAtEnd(lines[0]), signAtEnd(lines[1])) != first ||
-                        shownSecond != second ||
-                        notPositive(signAtEnd(lines[3]), signAtEnd(lines[4])) != second ||
-                        shownOverlap != rectanglesCross(pair)) {
-                        QFAIL(toString(pair));
-                    }
-                }
-            }
+    QString failure;
+    everyPairOnGrid(side, spacing, offset, [&failure](const SegmentPair& pair) {
+        const std::string text = stepNumbersText(pair, {3, false});
+        const std::vector<std::string_view> lines = linesOf(text);
+        const bool first = firstInequality(pair);
+        const bool second = secondInequality(pair);
+        const bool shownFirst = lines[2] == "d1 * d2 <= 0";
+        const bool shownSecond = lines[5] == "d3 * d4 <= 0";
+        const bool shownOverlap = lines[8] == "x ranges overlap, y ranges overlap";
+        if (shownFirst != first || notPositive(signAtEnd(lines[0]), signAtEnd(lines[1])) != first ||
+            shownSecond != second ||
+            notPositive(signAtEnd(lines[3]), signAtEnd(lines[4])) != second ||
+            shownOverlap != rectanglesCross(pair)) {
+            failure = QString::fromLatin1(toByteArray(pair)) + ":\n" + QString::fromStdString(text);
         }
-    }
+        return failure.isEmpty();
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_APPLESS_MAIN(TestStepNumbers)
