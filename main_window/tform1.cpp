@@ -17,7 +17,7 @@
 
 namespace {
 
-void setLabelText(QLabel& label, const std::string& text)
+template <class Label> void setLabelText(Label& label, const std::string& text)
 {
     label.setText(QString::fromStdString(text));
 }
@@ -28,7 +28,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     styleFixedWindow(*this, {533, 240}, {672, 416});
-    fitCaptionsToText(*this);
+    fitCaptionsToText(*this, {ui->Label4, ui->Label5});
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

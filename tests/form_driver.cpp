@@ -19,13 +19,14 @@ QPushButton* button(const QWidget& window, const char* name)
 
 QString labelText(const QWidget& window, const char* name)
 {
-    return control<QLabel>(window, name)->text();
+    // A caption or a coordinate label: both show their text as the property "text".
+    return control<QWidget>(window, name)->property("text").toString();
 }
 
 bool textFits(const QWidget& window, const char* name)
 {
-    const auto* label = control<QLabel>(window, name);
-    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+    const auto* label = control<QWidget>(window, name);
+    return QFontMetrics(label->font()).horizontalAdvance(labelText(window, name)) <=
            label->contentsRect().width();
 }
 

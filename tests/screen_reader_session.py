@@ -12,6 +12,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+FIRST_SEGMENT = "(100; 100)  (200; 200)"
 STEP1 = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
 FIELDS = {
     "x1, first segment", "x2, first segment", "y1, first segment", "y2, first segment",
@@ -110,6 +111,13 @@ if any(showing(label) and label.name == "Segments are crossing" for label in lab
 
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 press(button(window, "Construct"))
+if not within(5, lambda: FIRST_SEGMENT in announced):
+    fail(f"no announcement of the first segment's coordinates; heard {announced}")
+coordinates = [label for label in controls(window, pyatspi.ROLE_LABEL)
+               if label.name == FIRST_SEGMENT]
+if not coordinates or not showing(coordinates[0]):
+    fail("the first segment's coordinates are not read as a label")
+print("coordinates:", coordinates[0].name)
 pump(0.5)  # the tree and its cache settle after Construct enables Step
 press(button(window, "Step"))
 if not within(5, lambda: STEP1 in announced):

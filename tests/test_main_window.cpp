@@ -141,7 +141,7 @@ void TestMainWindow::everyTextFitsItsPlace()
             continue; // the verdict label stands beyond the window's edge by design
         }
         QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
-        if (qobject_cast<QLabel*>(a)) {
+        if (a->inherits("QLabel") || a->inherits("CoordinateLabel")) {
             QVERIFY2(textFits(*form, qPrintable(a->objectName())), qPrintable(a->objectName()));
         }
         for (QWidget* b : controls) {
@@ -174,8 +174,8 @@ void TestMainWindow::labelsThatChangeShowTheirTextWhereACaptionWould()
         return -1;
     };
     for (const char* name : {"Label4", "Label5", "Label16"}) {
-        auto* label = control<QLabel>(*form, name);
-        QLabel sized(label->text(), form.get()); // a caption, sized to its text
+        auto* label = control<QWidget>(*form, name);
+        QLabel sized(labelText(*form, name), form.get()); // a caption, sized to its text
         sized.adjustSize();
         sized.move(label->pos() + QPoint(0, 40));
         sized.show();

@@ -37,17 +37,24 @@ void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
     window.move(framePosition);
 }
 
-void fitCaptionsToText(QWidget& window)
+void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines)
 {
+    // The height of one line of text in the window's font, as a caption sized to it has.
+    QLabel probe(QStringLiteral("X"));
+    probe.setFont(window.font());
+    const int lineHeight = probe.sizeHint().height();
+
+    const auto fitToOneLine = [lineHeight](QWidget* line) {
+        line->resize(line->width(), lineHeight);
+    };
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
             label->adjustSize();
         } else {
-            // As high as one line of text, so that a text written later sits where a caption's
-            // on the same row does.
-            label->setText(QStringLiteral("X"));
-            label->resize(label->width(), label->sizeHint().height());
-            label->clear();
+            fitToOneLine(label);
         }
+    }
+    for (QWidget* line : otherTextLines) {
+        fitToOneLine(line);
     }
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <initializer_list>
+
 class QFont;
 class QIcon;
 class QPoint;
@@ -22,5 +24,6 @@ void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize);
 
 // Sizes each caption of the window to its text. The labels that start empty, which the program
 // writes into, keep the width the form gives them, so that a new text does not lay them out
-// again, and take the height of one line of text.
-void fitCaptionsToText(QWidget& window);
+// again, and take the height of one line of text, as the other one-line texts given do; so a
+// text written later sits where a caption's on the same row does.
+void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines = {});

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "coordinate_label.h"
+
+#include <QAccessibleWidget>
+#include <QGlyphRun>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Screen readers meet the label as the static text it shows, as they would a QLabel.
+class CoordinateLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit CoordinateLabelAccessible(CoordinateLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            return static_cast<const CoordinateLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleCoordinateLabel(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CoordinateLabel")) {
+        return new CoordinateLabelAccessible(static_cast<CoordinateLabel*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CoordinateLabel::CoordinateLabel(QWidget* parent) : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(accessibleCoordinateLabel), true);
+    Q_UNUSED(accessible)
+}
+
+void CoordinateLabel::setText(const QString& text)
+{
+    if (text == shownText) {
+        return;
+    }
+    int first = 0;
+    while (first < text.size() && first < shownText.size() && text[first] == shownText[first]) {
+        ++first;
+    }
+    lookUpGlyphsOf(text);
+    // The old glyphs from there on go and the new ones come; either may reach a little left of
+    // its origin, and its antialiased edge one pixel further.
+    const int from = static_cast<int>(std::floor(originOf(first) - widestLeftOverhang)) - 1;
+    shownText = text;
+    update(QRect(from, 0, width() - from, height()));
+
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CoordinateLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        glyphFont = QRawFont();
+        glyphs.clear();
+        widestLeftOverhang = 0;
+        lookUpGlyphsOf(shownText);
+    }
+    QWidget::changeEvent(event);
+}
+
+void CoordinateLabel::paintEvent(QPaintEvent* event)
+{
+    if (shownText.isEmpty()) {
+        return;
+    }
+    const QRect dirty = event->rect();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    const qreal y = baseline();
+    qreal x = 0;
+    for (const QChar c : std::as_const(shownText)) {
+        const Glyph& glyph = glyphs[c.unicode()];
+        if (x + glyph.inkRight + 1 >= dirty.left() && x + glyph.inkLeft - 1 <= dirty.right() + 1) {
+            indexes.append(glyph.index);
+            positions.append(QPointF(x, y));
+        }
+        x += glyph.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(glyphFont);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    QPainter painter(this);
+    // The colour QLabel gives its text in the widget's present state.
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawGlyphRun(QPointF(), run);
+}
+
+void CoordinateLabel::lookUpGlyphsOf(const QString& text)
+{
+    if (!glyphFont.isValid()) {
+        glyphFont = QRawFont::fromFont(font());
+    }
+    for (const QChar c : text) {
+        if (glyphs.contains(c.unicode())) {
+            continue;
+        }
+        Glyph glyph;
+        glyph.index = glyphFont.glyphIndexesForString(QString(c)).value(0);
+        glyph.advance = glyphFont.advancesForGlyphIndexes({glyph.index}).value(0).x();
+        const QRectF ink = glyphFont.boundingRect(glyph.index);
+        glyph.inkLeft = ink.left();
+        glyph.inkRight = ink.right();
+        widestLeftOverhang = std::max(widestLeftOverhang, -ink.left());
+        glyphs.insert(c.unicode(), glyph);
+    }
+}
+
+qreal CoordinateLabel::originOf(int position) const
+{
+    qreal x = 0;
+    for (int i = 0; i < position; ++i) {
+        x += glyphs.value(shownText[i].unicode()).advance;
+    }
+    return x;
+}
+
+// Where QLabel puts the baseline of one centred line: the line's ascent below the top of the
+// line, which is centred in the label's height.
+qreal CoordinateLabel::baseline() const
+{
+    const qreal ascent = glyphFont.ascent();
+    const qreal lineHeight = ascent + glyphFont.descent();
+    return (height() - lineHeight) / 2 + ascent;
+}

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form_driver.h"
+#include "main_window_fixture.h"
+
+#include <QAccessible>
+#include <QBackingStore>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+// The label's pixels as the window's backing store holds them after the repaint, so that what a
+// partial repaint left behind counts too.
+QImage shownPixels(const QWidget& label)
+{
+    QCoreApplication::sendPostedEvents();
+    const auto* store = dynamic_cast<const QImage*>(label.window()->backingStore()->paintDevice());
+    const qreal scale = label.devicePixelRatio();
+    const QRect onStore(label.mapTo(label.window(), QPoint()) * scale, label.size() * scale);
+    return store->copy(onStore).convertToFormat(QImage::Format_RGB32);
+}
+
+// The same text drawn from scratch by a plain QLabel of the same size, font and colours.
+QImage plainLabelPixels(const QWidget& label, const QString& text)
+{
+    QLabel plain(text);
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.resize(label.size());
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pointer positions over the board: every column and row one pixel at a time, through each
+// change in the number of digits, then long random jumps.
+QList<QPoint> pointerWalk()
+{
+    QList<QPoint> walk;
+    for (int x = 0; x <= 360; ++x) {
+        walk.append({x, 120});
+    }
+    for (int y = 296; y >= 0; --y) {
+        walk.append({360 - y, y});
+    }
+    QRandomGenerator random(20261218);
+    for (int jump = 0; jump < 400; ++jump) {
+        walk.append({random.bounded(361), random.bounded(297)});
+    }
+    return walk;
+}
+
+} // namespace
+
+class TestCoordinateLabel : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void showsWhatAPlainLabelShowsAfterEveryMove_data();
+    void showsWhatAPlainLabelShowsAfterEveryMove();
+    void reachesScreenReadersAsStaticText();
+};
+
+void TestCoordinateLabel::showsWhatAPlainLabelShowsAfterEveryMove_data()
+{
+    QTest::addColumn<QList<QPoint>>("clicks");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("second end of the first segment") << QList<QPoint>{{40, 50}} << "Label4";
+    QTest::newRow("second end of the second segment")
+        << QList<QPoint>{{40, 50}, {300, 250}, {7, 290}} << "Label5";
+}
+
+void TestCoordinateLabel::showsWhatAPlainLabelShowsAfterEveryMove()
+{
+    QFETCH(QList<QPoint>, clicks);
+    QFETCH(QString, label);
+    for (const QPoint click : clicks) {
+        boardMove(*form, click);
+        boardClickAt(*form, click);
+    }
+    const QWidget& shown = *control<QWidget>(*form, qPrintable(label));
+    for (const QPoint pointer : pointerWalk()) {
+        boardMove(*form, pointer);
+        const QString text = labelText(*form, qPrintable(label));
+        const QImage expected = plainLabelPixels(shown, text);
+        QVERIFY2(shownPixels(shown) == expected, qPrintable(text));
+    }
+}
+
+// What a screen reader hears as the text changes is checked over AT-SPI by the screen reader test.
+void TestCoordinateLabel::reachesScreenReadersAsStaticText()
+{
+    boardMove(*form, {40, 50});
+    boardClickAt(*form, {40, 50});
+    boardMove(*form, {120, 90});
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(control<QWidget>(*form, "Label4"));
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("(40; 50)  (120; 90)"));
+}
+
+QTEST_MAIN(TestCoordinateLabel)
+#include "test_coordinate_label.moc"
