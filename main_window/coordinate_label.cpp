@@ -41,8 +41,12 @@ QAccessibleInterface* accessibleCoordinateLabel(const QString& className, QObjec
 
 CoordinateLabel::CoordinateLabel(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(accessibleCoordinateLabel), true);
-    Q_UNUSED(accessible)
+    // Once for the program, before a screen reader first asks about a coordinate label.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleCoordinateLabel);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
 }
 
 void CoordinateLabel::setText(const QString& text)
@@ -87,7 +91,7 @@ void CoordinateLabel::paintEvent(QPaintEvent* event)
     const qreal y = baseline();
     qreal x = 0;
     for (const QChar c : std::as_const(shownText)) {
-        const Glyph& glyph = glyphs[c.unicode()];
+        const Glyph glyph = glyphs.value(c.unicode());
         if (x + glyph.inkRight + 1 >= dirty.left() && x + glyph.inkLeft - 1 <= dirty.right() + 1) {
             indexes.append(glyph.index);
             positions.append(QPointF(x, y));

@@ -32,7 +32,6 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setStyle(fieldStyle());
     lineEdit()->setStyle(fieldStyle()); // a style reaches no child of its own accord
-    setValue(minimumValue);
 }
 
 void SpinEdit::setMinimum(int minimum)
