@@ -33,7 +33,7 @@ QImage plainLabelPixels(const QWidget& label, const QString& text)
     return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Pointer positions over the board: every column and row one pixel at a time, through each
+// Pointer positions over the board: along a row and a diagonal one pixel at a time, through each
 // change in the number of digits, then long random jumps.
 QList<QPoint> pointerWalk()
 {
