@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quit_on_first_paint.h"
+#include "ui_tform1.h"
+#include "window_style.h"
+
+#include <QApplication>
+
+// The floor for Vantrel's start-up: its main window's form, captions sized the same way, in the
+// program's font, but every control a plain Qt one and none of the program's own work (no board
+// picture, no icon, no disabled commands, no tooltips).
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(programFont());
+    QWidget window;
+    Ui::TForm1 form;
+    form.setupUi(&window);
+    window.setFixedSize(672, 416);
+    fitCaptionsToText(window);
+    quitOnFirstPaint(window);
+    window.show();
+    return QApplication::exec();
+}
