@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QWidget window;
     Ui::TForm1 form;
     form.setupUi(&window);
-    window.setFixedSize(672, 416);
+    window.setFixedSize(window.size());
     fitCaptionsToText(window);
     quitOnFirstPaint(window);
     window.show();

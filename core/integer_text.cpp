@@ -3,13 +3,33 @@
 
 #include "integer_text.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+bool startsWithSign(std::string_view text)
+{
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+} // namespace
+
+bool isSignAndDigits(std::string_view text)
+{
+    if (startsWithSign(text)) {
+        text.remove_prefix(1);
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<std::int32_t> integerFromText(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+    if (!isSignAndDigits(text)) {
+        return std::nullopt;
+    }
+    const bool negative = !text.empty() && text.front() == '-';
+    if (startsWithSign(text)) {
         text.remove_prefix(1);
     }
     if (text.empty()) {
@@ -20,9 +40,6 @@ std::optional<std::int32_t> integerFromText(std::string_view text)
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
     std::int64_t magnitude = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > limit) {
             return std::nullopt;

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string_view>
 
-// The integer a coordinate field's text holds: an optional sign and at least one digit,
-// nothing else, within the signed 32-bit range. Anything else holds no integer.
+// Text that is on its way to a number: nothing but digits, after an optional sign. The
+// coordinate fields take no other text.
+bool isSignAndDigits(std::string_view text);
+
+// The integer a coordinate field's text holds: sign and digits with at least one digit, within
+// the signed 32-bit range. Anything else holds no integer.
 std::optional<std::int32_t> integerFromText(std::string_view text);

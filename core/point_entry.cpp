@@ -5,20 +5,6 @@
 
 #include "board_size.h"
 
-Point& pointAt(SegmentPair& pair, End end)
-{
-    switch (end) {
-    case End::P1:
-        return pair.p1;
-    case End::P2:
-        return pair.p2;
-    case End::P3:
-        return pair.p3;
-    default:
-        return pair.p4;
-    }
-}
-
 std::optional<EntryMove> entryMove(const EntryState& state, Point pointer)
 {
     if (state.BoardLocked || state.EntryComplete || pointer.x >= boardWidth ||

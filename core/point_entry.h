@@ -17,11 +17,6 @@ struct EntryState
     bool BoardLocked = false;   // set exactly while the board is disabled; moves are ignored
 };
 
-// The ends of a pair, in the order point entry fixes them.
-enum class End { P1, P2, P3, P4 };
-
-Point& pointAt(SegmentPair& pair, End end);
-
 // A pointer move that point entry takes.
 struct EntryMove
 {

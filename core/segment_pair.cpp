@@ -3,6 +3,8 @@
 
 #include "segment_pair.h"
 
+#include "exact_cross.h"
+
 #include <algorithm>
 
 namespace {
@@ -19,9 +21,12 @@ bool differencesFit(const SegmentPair& pair)
     return small(pair.p1) & small(pair.p2) & small(pair.p3) & small(pair.p4);
 }
 
-// (a - origin) x (b - origin), for coordinates whose differences fit in 32 bits.
-std::int64_t crossFrom(Point origin, Point a, Point b)
+// The term's cross product, for coordinates whose differences fit in 32 bits.
+std::int64_t boardCross(const SegmentPair& pair, CrossTerm term)
 {
+    const Point origin = pointAt(pair, term.origin);
+    const Point a = pointAt(pair, term.a);
+    const Point b = pointAt(pair, term.b);
     return crossProduct({a.x - origin.x, a.y - origin.y}, {b.x - origin.x, b.y - origin.y});
 }
 
@@ -32,14 +37,20 @@ template <class Int> bool productNotPositive(Int d1, Int d2)
     return ((d1 ^ d2) < 0) | (d1 == 0) | (d2 == 0);
 }
 
-template <class Cross> bool first(const SegmentPair& pair, Cross cross)
+// The first inequality is made of d1 and d2, the second of d3 and d4.
+constexpr std::size_t firstsTerms = 0;
+constexpr std::size_t secondsTerms = 2;
+
+template <class Cross> bool inequality(const SegmentPair& pair, std::size_t first, Cross cross)
 {
-    return productNotPositive(cross(pair.p1, pair.p3, pair.p2), cross(pair.p1, pair.p4, pair.p2));
+    return productNotPositive(cross(pair, crossTerms[first]), cross(pair, crossTerms[first + 1]));
 }
 
-template <class Cross> bool second(const SegmentPair& pair, Cross cross)
+// The inequality of the two terms from first on, in the cheaper arithmetic wherever it is exact.
+bool inequalityHolds(const SegmentPair& pair, std::size_t first)
 {
-    return productNotPositive(cross(pair.p3, pair.p1, pair.p4), cross(pair.p3, pair.p2, pair.p4));
+    return differencesFit(pair) ? inequality(pair, first, boardCross)
+                                : inequality(pair, first, exactCross);
 }
 
 void appendPoint(std::string& text, Point p)
@@ -58,8 +69,11 @@ std::int64_t crossProduct(Point a, Point b)
     return std::int64_t{a.x} * b.y - std::int64_t{a.y} * b.x;
 }
 
-ExactProduct exactCrossFrom(Point origin, Point a, Point b)
+ExactProduct exactCross(const SegmentPair& pair, CrossTerm term)
 {
+    const Point origin = pointAt(pair, term.origin);
+    const Point a = pointAt(pair, term.a);
+    const Point b = pointAt(pair, term.b);
     const ExactProduct ax = ExactProduct{a.x} - origin.x;
     const ExactProduct ay = ExactProduct{a.y} - origin.y;
     const ExactProduct bx = ExactProduct{b.x} - origin.x;
@@ -75,12 +89,12 @@ bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32
 
 bool firstInequality(const SegmentPair& pair)
 {
-    return differencesFit(pair) ? first(pair, crossFrom) : first(pair, exactCrossFrom);
+    return inequalityHolds(pair, firstsTerms);
 }
 
 bool secondInequality(const SegmentPair& pair)
 {
-    return differencesFit(pair) ? second(pair, crossFrom) : second(pair, exactCrossFrom);
+    return inequalityHolds(pair, secondsTerms);
 }
 
 bool rectanglesCross(const SegmentPair& pair)
@@ -93,10 +107,7 @@ bool CrossingTest(const SegmentPair& pair)
 {
     // The rectangles matter only when all four points lie on one line: there the
     // inequalities hold for any two segments, touching or not.
-    if (differencesFit(pair)) {
-        return first(pair, crossFrom) && second(pair, crossFrom) && rectanglesCross(pair);
-    }
-    return first(pair, exactCrossFrom) && second(pair, exactCrossFrom) && rectanglesCross(pair);
+    return firstInequality(pair) && secondInequality(pair) && rectanglesCross(pair);
 }
 
 std::string formatPairText(Point a, Point b)

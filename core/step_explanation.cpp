@@ -3,25 +3,29 @@
 
 #include "step_explanation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
+constexpr int rectanglesPart = 3;
+
 StepOutcome advance(int next, std::string status)
 {
-    return {std::move(status), next, false, false};
+    return {std::move(status), next, false, explainedBefore(next)};
 }
 
-StepOutcome conclude(std::string status)
+// Stage performs the last announcement; a conclusion adds none of its own.
+StepOutcome conclude(int stage, Decision decision, std::string status)
 {
-    return {std::move(status), 1, false, true};
+    return {std::move(status), 1, false, {std::min(stage - 1, rectanglesPart), decision}};
 }
 
 // Reached only when Random or Construct replaced the pair in the middle of an explanation:
 // the stage waits until a pair that passes it is defined.
 StepOutcome stay(int stage)
 {
-    return {std::nullopt, stage, false, false};
+    return {std::nullopt, stage, false, explainedBefore(stage)};
 }
 
 StepOutcome withRectangles(StepOutcome outcome)
@@ -31,6 +35,12 @@ StepOutcome withRectangles(StepOutcome outcome)
 }
 
 } // namespace
+
+Explained explainedBefore(int stage)
+{
+    // Step 4 tells how the rectangles came out, which Step 3 announced.
+    return {std::min(stage - 1, rectanglesPart), std::nullopt};
+}
 
 StepOutcome explainStage(int stage, const SegmentPair& pair)
 {
@@ -45,14 +55,16 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
             return advance(3, "Step2: The first inequality is true. "
                               "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.");
         }
-        return conclude("Step2: The first inequality is not true. Segments are not crossing.");
+        return conclude(2, Decision::FirstInequalityFails,
+                        "Step2: The first inequality is not true. Segments are not crossing.");
     case 3:
         if (both) {
             return advance(4, "Step3: Both of inequalities are true. "
                               "Checking if rectangles are crossing.");
         }
         if (first) {
-            return conclude("Step3: The second inequality is not true. Segments are not crossing.");
+            return conclude(3, Decision::SecondInequalityFails,
+                            "Step3: The second inequality is not true. Segments are not crossing.");
         }
         return stay(3);
     case 4:
@@ -63,10 +75,12 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
             return withRectangles(advance(5, "Step4: Rectangles are crossing."));
         }
         return withRectangles(
-            conclude("Step4: Rectangles are not crossing. Segments are not crossing."));
+            conclude(4, Decision::RectanglesApart,
+                     "Step4: Rectangles are not crossing. Segments are not crossing."));
     default: // 5, the conclusion
         if (CrossingTest(pair)) {
-            return conclude("Step5: Rectangles are crossing, the first and second inequalities "
+            return conclude(5, Decision::SegmentsCross,
+                            "Step5: Rectangles are crossing, the first and second inequalities "
                             "are true. Segments are crossing.");
         }
         return stay(5);

@@ -8,13 +8,38 @@
 #include <optional>
 #include <string>
 
+// What ended an explanation.
+enum class Decision {
+    FirstInequalityFails,  // d1 * d2 > 0
+    SecondInequalityFails, // d3 * d4 > 0
+    RectanglesApart,       // both inequalities hold, the rectangles do not cross
+    SegmentsCross,         // both inequalities hold and the rectangles cross
+};
+
+// How far the explanation of a pair has got: the parts of the test it has announced, in order
+// the first inequality, the second and the bounding rectangles, and, once it has concluded,
+// what decided it.
+struct Explained
+{
+    int partsAnnounced = 0; // 0 to 3
+    std::optional<Decision> decidedBy;
+};
+
+// What the explanation has announced when the next press of Step performs the stage, 1 to 5:
+// the parts of the stages before it. A pair that Random or Construct put in the middle of an
+// explanation takes it over from there.
+Explained explainedBefore(int stage);
+
 // What one press of Step does at a stage of the explanation.
 struct StepOutcome
 {
     std::optional<std::string> status; // the new status line; none keeps the old one
     int nextStage = 1;
     bool drawsRectangles = false; // draw the two bounding rectangles before the message
-    bool concludes = false;       // the explanation has reached its verdict: Step is done
+    Explained explained;          // after the press
+
+    // The explanation has reached its verdict: Step is done.
+    bool concludes() const { return explained.decidedBy.has_value(); }
 };
 
 // Stage is 1 to 5, the stage the press performs.

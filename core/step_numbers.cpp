@@ -3,6 +3,8 @@
 
 #include "step_numbers.h"
 
+#include "exact_cross.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -37,6 +39,12 @@ void appendDecimal(std::string& text, ExactProduct value)
     text.append(first, digits + sizeof digits);
 }
 
+void appendPointName(std::string& text, End end)
+{
+    text += 'p';
+    text += static_cast<char>('0' + pointNumber(end));
+}
+
 // (a - origin), whose components need up to 33 bits.
 void appendDifference(std::string& text, Point origin, Point a)
 {
@@ -47,16 +55,27 @@ void appendDifference(std::string& text, Point origin, Point a)
     text += ')';
 }
 
-// "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000": (a - origin) x (b - origin).
-void appendCross(std::string& text, const char* nameAndNotation, Point origin, Point a, Point b)
+// "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
+void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
 {
-    text += nameAndNotation;
-    text += " = ";
-    appendDifference(text, origin, a);
+    const CrossTerm term = crossTerms[index];
+    text += 'd';
+    text += static_cast<char>('1' + index);
+    text += " = (";
+    appendPointName(text, term.a);
+    text += '-';
+    appendPointName(text, term.origin);
+    text += ")x(";
+    appendPointName(text, term.b);
+    text += '-';
+    appendPointName(text, term.origin);
+    text += ") = ";
+    const Point origin = pointAt(pair, term.origin);
+    appendDifference(text, origin, pointAt(pair, term.a));
     text += 'x';
-    appendDifference(text, origin, b);
+    appendDifference(text, origin, pointAt(pair, term.b));
     text += " = ";
-    appendDecimal(text, exactCrossFrom(origin, a, b));
+    appendDecimal(text, exactCross(pair, term));
     text += '\n';
 }
 
@@ -92,14 +111,14 @@ void appendOverlaps(std::string& text, const SegmentPair& pair)
     text += y ? "y ranges overlap\n" : "y ranges do not overlap\n";
 }
 
-const char* decision(int stage)
+const char* decisionText(Decision decision)
 {
-    switch (stage) {
-    case 2:
+    switch (decision) {
+    case Decision::FirstInequalityFails:
         return "Decided by d1 * d2 > 0: the segments do not cross.";
-    case 3:
+    case Decision::SecondInequalityFails:
         return "Decided by d3 * d4 > 0: the segments do not cross.";
-    case 4:
+    case Decision::RectanglesApart:
         return "Decided by the rectangles, which do not cross: the segments do not cross.";
     default:
         return "Decided by both inequalities and the rectangles: the segments cross.";
@@ -108,21 +127,20 @@ const char* decision(int stage)
 
 } // namespace
 
-std::string stepNumbersText(const SegmentPair& pair, StepProgress progress)
+std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 {
-    // A conclusion announces nothing new: it decides on what the stages before it showed.
-    const int announced = progress.concluded ? progress.stagesDone - 1 : progress.stagesDone;
-    if (announced <= 0) {
+    const int announced = explained.partsAnnounced;
+    if (announced == 0) {
         return "Press Step to see the numbers of the test.";
     }
     std::string text;
     text.reserve(512);
-    appendCross(text, "d1 = (p3-p1)x(p2-p1)", pair.p1, pair.p3, pair.p2);
-    appendCross(text, "d2 = (p4-p1)x(p2-p1)", pair.p1, pair.p4, pair.p2);
+    appendCross(text, pair, 0);
+    appendCross(text, pair, 1);
     appendRelation(text, "d1 * d2", firstInequality(pair));
     if (announced >= 2) {
-        appendCross(text, "d3 = (p1-p3)x(p4-p3)", pair.p3, pair.p1, pair.p4);
-        appendCross(text, "d4 = (p2-p3)x(p4-p3)", pair.p3, pair.p2, pair.p4);
+        appendCross(text, pair, 2);
+        appendCross(text, pair, 3);
         appendRelation(text, "d3 * d4", secondInequality(pair));
     }
     if (announced >= 3) {
@@ -130,8 +148,8 @@ std::string stepNumbersText(const SegmentPair& pair, StepProgress progress)
         appendRectangle(text, "second", pair.p3, pair.p4);
         appendOverlaps(text, pair);
     }
-    if (progress.concluded) {
-        text += decision(progress.stagesDone);
+    if (explained.decidedBy) {
+        text += decisionText(*explained.decidedBy);
     } else {
         text.pop_back(); // the last line's break
     }

@@ -18,7 +18,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     ui->Label3->setText(QStringLiteral("Vantrel " VANTREL_VERSION ", by the Vantrel authors"));
-    styleFixedWindow(*this, {587, 359}, {441, 215});
+    styleFixedWindow(*this, {587, 359});
     fitCaptionsToText(*this);
     // The program goes on while the help window is hidden or closed.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -130,11 +130,10 @@ void Board::mouseDoubleClickEvent(QMouseEvent*)
 
 void Board::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pointer(static_cast<int>(std::floor(event->position().x())),
-                         static_cast<int>(std::floor(event->position().y())));
+    const Point pixel = pixelUnder(*event);
     // Qt grabs the mouse for any button; only a held left button reports positions off the board.
-    if (rect().contains(pointer) || event->buttons().testFlag(Qt::LeftButton)) {
-        emit moved(pointer.x(), pointer.y());
+    if (isOnBoard(pixel) || event->buttons().testFlag(Qt::LeftButton)) {
+        emit moved(pixel.x, pixel.y);
     }
 }
 
@@ -144,7 +143,7 @@ void Board::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     leftPressPending = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (isOnBoard(pixelUnder(*event))) {
         emit clicked();
     }
 }
@@ -156,6 +155,11 @@ void Board::changeEvent(QEvent* event)
         leftPressPending = false;
     }
     QWidget::changeEvent(event);
+}
+
+Point Board::pixelUnder(const QMouseEvent& event)
+{
+    return boardPixelUnder(event.position().x(), event.position().y());
 }
 
 void Board::makeRasterIfCleared()

@@ -55,6 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static Point pixelUnder(const QMouseEvent& event);
     void makeRasterIfCleared();
     const QImage& evenlyScaled(qreal scale);
     void fill(QRect area, QColor color);

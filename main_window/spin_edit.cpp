@@ -62,15 +62,8 @@ void SpinEdit::stepBy(int steps)
 
 QValidator::State SpinEdit::validate(QString& input, int&) const
 {
-    // Only what can become a number may be typed: a sign and digits.
-    for (int i = 0; i < input.size(); ++i) {
-        const QChar c = input.at(i);
-        const bool sign = i == 0 && (c == u'+' || c == u'-');
-        if (!sign && (c < u'0' || c > u'9')) {
-            return QValidator::Invalid;
-        }
-    }
-    return QValidator::Acceptable;
+    // Only what can become a number may be typed.
+    return isSignAndDigits(input.toStdString()) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const

@@ -3,17 +3,16 @@
 
 #include "tform1.h"
 
+#include "board_clipboard.h"
 #include "board_drawing.h"
-#include "step_explanation.h"
+#include "board_size.h"
+#include "step_numbers.h"
 #include "ui_tform1.h"
 #include "window_style.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
-#include <cmath>
 
 namespace {
 
@@ -27,7 +26,7 @@ template <class Label> void setLabelText(Label& label, const std::string& text)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    styleFixedWindow(*this, {533, 240}, {672, 416});
+    styleFixedWindow(*this, {533, 240});
     fitCaptionsToText(*this, {ui->Label4, ui->Label5});
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -64,22 +63,20 @@ void TForm1::setRandomPairSource(std::function<SegmentPair()> source)
 
 void TForm1::FormCreate()
 {
-    openBoardForEntry();
+    openBoardForEntry(enableRules::windowCreated);
     viewerState.EntrySegment = 1;
 }
 
 // Clear: wipe the board and open it for point entry.
 void TForm1::Button1Click()
 {
-    openBoardForEntry();
+    openBoardForEntry(enableRules::clear);
 }
 
 // Random: a new pair of random segments.
 void TForm1::Button2Click()
 {
-    ui->Image1->setEnabled(false);
-    ui->Button1->setEnabled(true);
-    ui->Button4->setEnabled(true);
+    apply(enableRules::random);
     showStatus({});
 
     resetBoard(*ui->Image1);
@@ -101,8 +98,7 @@ void TForm1::Button3Click()
 // Step: one stage of the explanation of the crossing test on the pair.
 void TForm1::Button4Click()
 {
-    const int stage = viewerState.StepState;
-    const StepOutcome outcome = explainStage(stage, viewerState.pair);
+    const StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
     if (outcome.drawsRectangles) {
         drawBoundingRectangles(*ui->Image1, viewerState.pair);
     }
@@ -110,26 +106,22 @@ void TForm1::Button4Click()
         showStatus(*outcome.status);
     }
     viewerState.StepState = outcome.nextStage;
-    if (outcome.concludes) {
-        disable(ui->Button4);
+    if (outcome.concludes()) {
+        apply(enableRules::conclusion);
     }
 
     showSecondSegment();
     showFirstSegment();
     showVerdict();
-    showStepNumbers(outcome.concludes ? StepProgress{stage, true}
-                                      : StepProgress{outcome.nextStage - 1, false});
+    showStepNumbers(outcome.explained);
 }
 
 // Construct: the pair typed into the fields.
 void TForm1::Button5Click()
 {
-    ui->Image1->setEnabled(false);
-    ui->Button2->setEnabled(true);
-    ui->Button1->setEnabled(true);
+    apply(enableRules::construct);
     viewerState.BoardLocked = true;
     showStatus({});
-    ui->Button4->setEnabled(true);
 
     resetBoard(*ui->Image1);
     SegmentPair& pair = viewerState.pair;
@@ -183,31 +175,25 @@ void TForm1::Image1Click()
     if (!click) {
         return;
     }
-    disable(ui->Button2);
-    disable(ui->Button5);
+    apply(enableRules::boardClickAccepted);
 
     drawFixedEnd(*ui->Image1, pointAt(viewerState.pair, click->end), click->joinsSegment);
     viewerState.EntryPhase = click->nextPhase;
     viewerState.EntrySegment = click->nextSegment;
     if (click->completes) {
         viewerState.EntryComplete = true;
-        ui->Button4->setEnabled(true);
-        ui->Button2->setEnabled(true);
-        ui->Button5->setEnabled(true);
-        ui->Button1->setEnabled(true);
+        apply(enableRules::entryCompleted);
         showVerdict();
         showWhetherTheBoardTakesPoints();
     }
 }
 
 // A white board with the entry frame, no pair shown and nothing explained: ready for four clicks.
-void TForm1::openBoardForEntry()
+void TForm1::openBoardForEntry(const EnableRule& rule)
 {
-    ui->Image1->setEnabled(true);
-    disable(ui->Button1);
+    apply(rule);
     viewerState.StepState = 1;
     showStatus({});
-    disable(ui->Button4);
     viewerState.BoardLocked = false;
 
     resetBoardForEntry(*ui->Image1);
@@ -231,59 +217,61 @@ void TForm1::showWhetherTheBoardTakesPoints()
 // capture nothing: the board still hears of the pointer moving over it.
 void TForm1::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pointer(static_cast<int>(std::floor(event->position().x())),
-                         static_cast<int>(std::floor(event->position().y())));
-    const QPoint onBoard = ui->Image1->mapFrom(this, pointer);
-    if (!event->buttons().testFlag(Qt::LeftButton) && ui->Image1->isEnabled() &&
-        ui->Image1->rect().contains(onBoard)) {
-        Image1MouseMove(onBoard.x(), onBoard.y());
+    const QPointF onBoard = ui->Image1->mapFrom(this, event->position());
+    const Point pixel = boardPixelUnder(onBoard.x(), onBoard.y());
+    if (!event->buttons().testFlag(Qt::LeftButton) && ui->Image1->isEnabled() && isOnBoard(pixel)) {
+        Image1MouseMove(pixel.x, pixel.y);
     }
     QWidget::mouseMoveEvent(event);
 }
 
-// A button disabled while it has the keyboard focus leaves the focus with the window rather than
-// passing it to the next control, so that the next Space or Enter presses nothing the user did
-// not aim at; Tab and Shift+Tab go on from the button's place in the tab order.
-void TForm1::disable(QPushButton* button)
+// Enables and disables the controls as the rule says. A control that loses the keyboard focus
+// so keeps it in the window.
+void TForm1::apply(const EnableRule& rule)
 {
-    // The window's focus widget, active or not: Qt would move that one on too.
-    if (focusWidget() == button) {
-        focusParkedAt = button;
-        setFocus(Qt::OtherFocusReason);
+    for (const Control control : switchedControls) {
+        switch (rule.of(control)) {
+        case Switch::Enable:
+            controlFor(control)->setEnabled(true);
+            break;
+        case Switch::Disable:
+            focusParking.disable(controlFor(control));
+            break;
+        case Switch::Keep:
+            break;
+        }
     }
-    button->setEnabled(false);
+}
+
+QWidget* TForm1::controlFor(Control control) const
+{
+    switch (control) {
+    case Control::Board:
+        return ui->Image1;
+    case Control::Random:
+        return ui->Button2;
+    case Control::Construct:
+        return ui->Button5;
+    case Control::Clear:
+        return ui->Button1;
+    default:
+        return ui->Button4;
+    }
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    if (focusParkedAt.isNull() || focusWidget() != this) {
-        return QWidget::focusNextPrevChild(next);
+    if (const std::optional<bool> moved = focusParking.moveOn(next)) {
+        return *moved;
     }
-    const auto takesTabFocus = [this](const QWidget* widget) {
-        return widget != this && widget->isEnabled() && widget->isVisibleTo(this) &&
-               (widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr;
-    };
-    QWidget* const parked = focusParkedAt;
-    focusParkedAt.clear();
-    QWidget* candidate = parked;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-    } while (candidate != parked && !takesTabFocus(candidate));
-    if (candidate == parked) {
-        return false;
-    }
-    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.
 void TForm1::copyBoard()
 {
-    auto* data = new QMimeData;
-    data->setImageData(ui->Image1->picture());
-    data->setText(ui->Label2->text() + ' ' + ui->Label4->text() + '\n' + ui->Label3->text() + ' ' +
-                  ui->Label5->text());
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyBoardToClipboard(ui->Image1->picture(), ui->Label2->text() + ' ' + ui->Label4->text(),
+                         ui->Label3->text() + ' ' + ui->Label5->text());
 }
 
 void TForm1::showFirstSegment()
@@ -315,9 +303,9 @@ void TForm1::showStatus(const std::string& text)
 
 // The numbers behind the explanation so far, on the status line's tooltip (over its frame too)
 // and in its accessible description.
-void TForm1::showStepNumbers(StepProgress progress)
+void TForm1::showStepNumbers(const Explained& explained)
 {
-    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, progress));
+    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, explained));
     ui->Label16->setToolTip(numbers);
     ui->Bevel1->setToolTip(numbers);
     ui->Label16->setAccessibleDescription(numbers);
@@ -326,7 +314,7 @@ void TForm1::showStepNumbers(StepProgress progress)
 // Random, Construct and Clear leave the stage as it is; the numbers follow the new pair.
 void TForm1::showStepNumbersAtTheCurrentStage()
 {
-    showStepNumbers({viewerState.StepState - 1, false});
+    showStepNumbers(explainedBefore(viewerState.StepState));
 }
 
 void TForm1::showVerdict()

@@ -3,16 +3,15 @@
 
 #pragma once
 
+#include "enable_rules.h"
+#include "focus_parking.h"
 #include "random_pair.h"
-#include "step_numbers.h"
+#include "step_explanation.h"
 #include "viewer_state.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
-
-class QPushButton;
 
 namespace Ui {
 class TForm1;
@@ -49,21 +48,22 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
-    void openBoardForEntry();
+    void openBoardForEntry(const EnableRule& rule);
     void showWhetherTheBoardTakesPoints();
-    void disable(QPushButton* button);
+    void apply(const EnableRule& rule);
+    QWidget* controlFor(Control control) const;
     void copyBoard();
     void showFirstSegment();
     void showSecondSegment();
     void showSegment(int segment);
     void showStatus(const std::string& text);
-    void showStepNumbers(StepProgress progress);
+    void showStepNumbers(const Explained& explained);
     void showStepNumbersAtTheCurrentStage();
     void showVerdict();
 
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
     std::function<QWidget&()> helpWindow;
-    QPointer<QWidget> focusParkedAt; // the disabled button whose place Tab goes on from
+    FocusParking focusParking{*this};
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
 };

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built Vantrel into a scratch prefix and checks what a desktop and a software centre
 # need to list it.
-# Usage: install_test.sh BUILD_DIR APP_ID
+# Usage: install_test.sh BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 
 build=$1
 id=$2
+icon_sizes=("${@:3}")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -30,7 +31,7 @@ grep -qx 'TryExec=vantrel' "$desktop" || fail "no TryExec"
 grep -qx 'Keywords=segments;intersection;geometry;cross product;' "$desktop" || fail "no Keywords"
 
 icons="$prefix/share/icons/hicolor"
-for size in 16 22 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
   icon="$icons/${size}x$size/apps/$id.png"
   [[ -f "$icon" ]] || fail "no $size-pixel icon"
   actual=$(identify -format '%wx%h' "$icon")

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: the Vantrel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder and checks its contents and control fields.
-# Usage: package_test.sh BUILD_DIR APP_ID VERSION
+# Usage: package_test.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 
 build=$1
 id=$2
 version=$3
+icon_sizes=("${@:4}")
 skip=77
 if ! command -v dpkg-shlibdeps >/dev/null; then
   echo "SKIP: dpkg-shlibdeps is not installed (scripts/install-deps installs dpkg-dev)"
@@ -26,10 +27,13 @@ package="$work/vantrel_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$package" ]] || fail "no $(basename "$package"): $(ls "$work")"
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
+icons=()
+for size in "${icon_sizes[@]}"; do
+  icons+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
 for file in ./usr/bin/vantrel ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-  ./usr/share/icons/hicolor/{16x16,22x22,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
-  ./usr/share/doc/vantrel/copyright ./usr/share/doc/vantrel/changelog.gz \
+  "${icons[@]}" ./usr/share/doc/vantrel/copyright ./usr/share/doc/vantrel/changelog.gz \
   ./usr/share/man/man1/vantrel.1.gz; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -43,7 +43,7 @@ QString explanationProblem(const SegmentPair& pair)
     std::string status;
     for (int press = 1; press <= conclusion; ++press) {
         const StepOutcome outcome = explainStage(stage, pair);
-        if (!outcome.status || outcome.concludes != (press == conclusion) ||
+        if (!outcome.status || outcome.concludes() != (press == conclusion) ||
             outcome.drawsRectangles != (press == 4)) {
             return QString("press %1 of %2").arg(press).arg(conclusion);
         }

@@ -62,7 +62,7 @@ void TestStepExplanation::explainStage()
     }
     QCOMPARE(outcome.nextStage, next);
     QCOMPARE(outcome.drawsRectangles, drawsRectangles);
-    QCOMPARE(outcome.concludes, concludes);
+    QCOMPARE(outcome.concludes(), concludes);
 }
 
 QTEST_APPLESS_MAIN(TestStepExplanation)

@@ -76,31 +76,30 @@ private slots:
 void TestStepNumbers::text_data()
 {
     QTest::addColumn<SegmentPair>("pair");
-    QTest::addColumn<int>("stagesDone");
-    QTest::addColumn<bool>("concluded");
+    QTest::addColumn<int>("presses"); // of Step, from the first stage on
     QTest::addColumn<QString>("text");
 
     QTest::newRow("before Step 1")
-        << typedDefaults << 0 << false << "Press Step to see the numbers of the test.";
-    QTest::newRow("after Step 1") << typedDefaults << 1 << false << typedFirst;
+        << typedDefaults << 0 << "Press Step to see the numbers of the test.";
+    QTest::newRow("after Step 1") << typedDefaults << 1 << typedFirst;
     QTest::newRow("after the Step 2 announcement")
-        << typedDefaults << 2 << false << typedFirst + "\n" + typedSecond;
-    QTest::newRow("after Step 3") << typedDefaults << 3 << false
+        << typedDefaults << 2 << typedFirst + "\n" + typedSecond;
+    QTest::newRow("after Step 3") << typedDefaults << 3
                                   << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
-    QTest::newRow("after Step 4") << typedDefaults << 4 << false
+    QTest::newRow("after Step 4") << typedDefaults << 4
                                   << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
     QTest::newRow("crossing, concluded at Step 5")
-        << typedDefaults << 5 << true
+        << typedDefaults << 5
         << typedFirst + "\n" + typedSecond + "\n" + typedRectangles +
                "\nDecided by both inequalities and the rectangles: the segments cross.";
     QTest::newRow("parallel, concluded at Step 2")
-        << parallel << 2 << true
+        << parallel << 2
         << "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
            "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
            "d1 * d2 > 0\n"
            "Decided by d1 * d2 > 0: the segments do not cross.";
     QTest::newRow("the second inequality fails, concluded at Step 3")
-        << secondFails << 3 << true
+        << secondFails << 3
         << "d1 = (p3-p1)x(p2-p1) = (200, -50)x(100, 0) = 5000\n"
            "d2 = (p4-p1)x(p2-p1) = (200, 50)x(100, 0) = -5000\n"
            "d1 * d2 <= 0\n"
@@ -109,7 +108,7 @@ void TestStepNumbers::text_data()
            "d3 * d4 > 0\n"
            "Decided by d3 * d4 > 0: the segments do not cross.";
     QTest::newRow("collinear apart, concluded at Step 4")
-        << collinearApart << 4 << true
+        << collinearApart << 4
         << "d1 = (p3-p1)x(p2-p1) = (20, 20)x(10, 10) = 0\n"
            "d2 = (p4-p1)x(p2-p1) = (30, 30)x(10, 10) = 0\n"
            "d1 * d2 <= 0\n"
@@ -121,7 +120,7 @@ void TestStepNumbers::text_data()
            "x ranges do not overlap, y ranges do not overlap\n"
            "Decided by the rectangles, which do not cross: the segments do not cross.";
     QTest::newRow("a T: an end on the other segment gives 0")
-        << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 2 << false
+        << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 2
         << "d1 = (p3-p1)x(p2-p1) = (50, 0)x(100, 0) = 0\n"
            "d2 = (p4-p1)x(p2-p1) = (50, 100)x(100, 0) = -10000\n"
            "d1 * d2 <= 0\n"
@@ -129,7 +128,7 @@ void TestStepNumbers::text_data()
            "d4 = (p2-p3)x(p4-p3) = (50, 0)x(0, 100) = 5000\n"
            "d3 * d4 <= 0";
     QTest::newRow("a large X, products beyond 32 bits")
-        << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 2 << false
+        << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 2
         << "d1 = (p3-p1)x(p2-p1) = (280, 0)x(280, 230) = 64400\n"
            "d2 = (p4-p1)x(p2-p1) = (0, 230)x(280, 230) = -64400\n"
            "d1 * d2 <= 0\n"
@@ -137,7 +136,7 @@ void TestStepNumbers::text_data()
            "d4 = (p2-p3)x(p4-p3) = (0, 230)x(-280, 230) = 64400\n"
            "d3 * d4 <= 0";
     QTest::newRow("the 32-bit extremes, differences of 33 bits and products beyond 64")
-        << extremeX << 3 << false
+        << extremeX << 3
         << "d1 = (p3-p1)x(p2-p1) = (0, 4294967295)x(4294967295, 4294967295) = "
            "-18446744065119617025\n"
            "d2 = (p4-p1)x(p2-p1) = (4294967295, 0)x(4294967295, 4294967295) = "
@@ -156,10 +155,15 @@ void TestStepNumbers::text_data()
 void TestStepNumbers::text()
 {
     QFETCH(SegmentPair, pair);
-    QFETCH(int, stagesDone);
-    QFETCH(bool, concluded);
+    QFETCH(int, presses);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(stepNumbersText(pair, {stagesDone, concluded})), text);
+    Explained explained = explainedBefore(1);
+    for (int stage = 1; presses > 0; --presses) {
+        const StepOutcome outcome = explainStage(stage, pair);
+        explained = outcome.explained;
+        stage = outcome.nextStage;
+    }
+    QCOMPARE(QString::fromStdString(stepNumbersText(pair, explained)), text);
 }
 
 void TestStepNumbers::agreesWithTheTestOnTheGrid_data()
@@ -181,7 +185,7 @@ void TestStepNumbers::agreesWithTheTestOnTheGrid()
     QFETCH(int, offset);
     QString failure;
     everyPairOnGrid(side, spacing, offset, [&failure](const SegmentPair& pair) {
-        const std::string text = stepNumbersText(pair, {3, false});
+        const std::string text = stepNumbersText(pair, {3, std::nullopt});
         const std::vector<std::string_view> lines = linesOf(text);
         const bool first = firstInequality(pair);
         const bool second = secondInequality(pair);

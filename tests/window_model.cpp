@@ -256,7 +256,7 @@ void WindowModel::step()
         status = *outcome.status;
     }
     StepState = outcome.nextStage;
-    if (outcome.concludes) {
+    if (outcome.concludes()) {
         stepEnabled = false;
     }
     showSecond();

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::array<int, 7> sides{16, 22, 32, 48, 64, 128, 256};
+// The sizes of the pictures the build puts in the resources, smallest first.
+constexpr std::array sides{VANTREL_ICON_SIZES};
 
 } // namespace
 

@@ -26,14 +26,14 @@ QFont programFont()
     return font;
 }
 
-void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize)
+void styleFixedWindow(QWidget& window, QPoint framePosition)
 {
     window.setFont(programFont());
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
-    window.setFixedSize(clientSize);
+    window.setFixedSize(window.size());
     window.move(framePosition);
 }
 

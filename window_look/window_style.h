@@ -8,7 +8,6 @@
 class QFont;
 class QIcon;
 class QPoint;
-class QSize;
 class QWidget;
 
 // The picture of the program: two crossing segments.
@@ -17,10 +16,10 @@ QIcon programIcon();
 // The font of every text of the program.
 QFont programFont();
 
-// Gives a window of the program its chrome: the program's font and icon, a fixed client size,
-// a title bar with system menu, minimise and close boxes and no maximise box, and its frame at a
-// fixed screen position.
-void styleFixedWindow(QWidget& window, QPoint framePosition, QSize clientSize);
+// Gives a window of the program its chrome: the program's font and icon, the client size its
+// form gives it, fixed, a title bar with system menu, minimise and close boxes and no maximise
+// box, and its frame at a fixed screen position.
+void styleFixedWindow(QWidget& window, QPoint framePosition);
 
 // Sizes each caption of the window to its text. The labels that start empty, which the program
 // writes into, keep the width the form gives them, so that a new text does not lay them out
