@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -148,6 +149,21 @@ void Board::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void Board::showEvent(QShowEvent* event)
+{
+    // Qt hands widgets the pointer's position rounded to whole logical pixels: at a fractional
+    // screen scale that can be the next board pixel over from the one under the pointer. The
+    // window's own events still carry the fraction.
+    if (QWindow* shownIn = window()->windowHandle(); shownIn != watchedWindow) {
+        if (watchedWindow != nullptr) {
+            watchedWindow->removeEventFilter(this);
+        }
+        watchedWindow = shownIn;
+        watchedWindow->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
 void Board::changeEvent(QEvent* event)
 {
     // A disabled board receives no release, so a press held across disabling is dropped.
@@ -157,9 +173,31 @@ void Board::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-Point Board::pixelUnder(const QMouseEvent& event)
+Point Board::pixelUnder(const QMouseEvent& event) const
 {
-    return boardPixelUnder(event.position().x(), event.position().y());
+    QPointF global = event.globalPosition();
+    // The same pointer as the window's last event, which keeps the fraction Qt rounds away.
+    if (std::abs(global.x() - lastWindowPointer.x()) <= 0.5 &&
+        std::abs(global.y() - lastWindowPointer.y()) <= 0.5) {
+        global = lastWindowPointer;
+    }
+    const QPointF onBoard = mapFromGlobal(global);
+    return boardPixelUnder(onBoard.x(), onBoard.y());
+}
+
+bool Board::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        lastWindowPointer = static_cast<QMouseEvent*>(event)->globalPosition();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Board::makeRasterIfCleared()

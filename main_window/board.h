@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 // The drawing board: a raster picture shown unscaled, with a pen-and-brush canvas over it,
 // and the mouse turned into moves and clicks for point entry.
@@ -40,6 +42,11 @@ public:
     void lineTo(Point p);
     void rectangle(Point corner1, Point corner2);
 
+    // The board pixel under the pointer of a mouse event, to the board or to its window.
+    Point pixelUnder(const QMouseEvent& event) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // Every pointer position over the board, and outside it while a left press is held.
     void moved(int x, int y);
@@ -52,10 +59,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    static Point pixelUnder(const QMouseEvent& event);
     void makeRasterIfCleared();
     const QImage& evenlyScaled(qreal scale);
     void fill(QRect area, QColor color);
@@ -71,4 +78,6 @@ private:
     BrushStyle brushStyle = BrushStyle::Solid;
     Point position{0, 0};
     bool leftPressPending = false;
+    QPointer<QWindow> watchedWindow;
+    QPointF lastWindowPointer; // on the screen, as the board's window was last told of it
 };

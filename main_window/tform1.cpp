@@ -26,6 +26,8 @@ template <class Label> void setLabelText(Label& label, const std::string& text)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // The window hears the pointer moving too: part of the board's edge can fall to it.
+    setMouseTracking(true);
     styleFixedWindow(*this, {533, 240});
     fitCaptionsToText(*this, {ui->Label4, ui->Label5});
 
@@ -213,16 +215,58 @@ void TForm1::showWhetherTheBoardTakesPoints()
     ui->Image1->setCursor(takesPoints ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-// A right or middle press on the window's background leaves Qt's grab there, but such buttons
-// capture nothing: the board still hears of the pointer moving over it.
+// Qt gives the pointer to the control under its position rounded to whole pixels, so at a
+// fractional screen scale the last half of the board's last column and row, which still shows
+// board pixels, belongs to the window. A press there, and what follows it until the release, goes
+// on to the board. So does a move over the board while a right or middle press on the window's
+// background holds Qt's grab here: such buttons capture nothing, so the board still hears of the
+// pointer moving over it.
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(*event));
+    if (boardHasThePress) {
+        passToBoard(*event);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(*event));
+    if (boardHasThePress) {
+        passToBoard(*event);
+    }
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF onBoard = ui->Image1->mapFrom(this, event->position());
-    const Point pixel = boardPixelUnder(onBoard.x(), onBoard.y());
-    if (!event->buttons().testFlag(Qt::LeftButton) && ui->Image1->isEnabled() && isOnBoard(pixel)) {
-        Image1MouseMove(pixel.x, pixel.y);
+    if (boardHasThePress ||
+        (!event->buttons().testFlag(Qt::LeftButton) && isOnBoard(ui->Image1->pixelUnder(*event)))) {
+        passToBoard(*event);
     }
     QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (boardHasThePress) {
+        boardHasThePress = false;
+        passToBoard(*event);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// A disabled board takes nothing: Qt hands what it ignores to the window, so this is also where
+// the pointer over a disabled board ends up.
+void TForm1::passToBoard(const QMouseEvent& event)
+{
+    if (!ui->Image1->isEnabled()) {
+        return;
+    }
+    QMouseEvent onBoard(event.type(), ui->Image1->mapFrom(this, event.position()),
+                        event.scenePosition(), event.globalPosition(), event.button(),
+                        event.buttons(), event.modifiers(), event.pointingDevice());
+    QCoreApplication::sendEvent(ui->Image1, &onBoard);
 }
 
 // Enables and disables the controls as the rule says. A control that loses the keyboard focus

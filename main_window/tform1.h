@@ -35,7 +35,10 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -48,6 +51,7 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
+    void passToBoard(const QMouseEvent& event);
     void openBoardForEntry(const EnableRule& rule);
     void showWhetherTheBoardTakesPoints();
     void apply(const EnableRule& rule);
@@ -65,5 +69,6 @@ private:
     ViewerState viewerState;
     std::function<QWidget&()> helpWindow;
     FocusParking focusParking{*this};
+    bool boardHasThePress = false; // a press on the window that belongs to the board
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
 };

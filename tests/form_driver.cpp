@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 QPushButton* button(const QWidget& window, const char* name)
 {
@@ -151,4 +152,22 @@ void boardClickAt(QWidget& window, QPoint p)
     boardMove(window, p);
     boardPress(window, p);
     boardRelease(window, p);
+}
+
+void boardClickBetweenPixels(QWidget& window, QPointF p)
+{
+    QWindow* const handle = window.windowHandle();
+    const QPointF local = QPointF(board(window)->mapTo(&window, QPoint(0, 0))) + p;
+    const QPointF global = handle->mapToGlobal(local);
+    // Far enough apart that no two presses count as a double click.
+    static ulong timestamp = 1'000'000'000;
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held, Qt::MouseButton button) {
+        timestamp += 10'000;
+        qt_handleMouseEvent(handle, local, global, held, button, type, Qt::NoModifier,
+                            static_cast<int>(timestamp));
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -59,3 +60,6 @@ void boardRelease(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftBu
 void boardDoubleClick(QWidget& window, QPoint p);
 // Move there, then press and release: an ordinary click on the board.
 void boardClickAt(QWidget& window, QPoint p);
+// The same at a position between board pixels, as a pointer reports it at a fractional screen
+// scale, through the window system as the platform delivers it.
+void boardClickBetweenPixels(QWidget& window, QPointF p);

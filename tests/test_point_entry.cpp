@@ -8,6 +8,7 @@
 #include "tform1.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestPointEntry : public MainWindowFixture
 {
@@ -26,6 +27,8 @@ private slots:
     void otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves_data();
     void otherButtonsHeldOnTheWindowLeaveTheBoardItsMoves();
     void theBoardShowsACrosshairWhileItTakesPoints();
+    void aClickIsTakenWhereItsMoveWasAtAnyScale_data();
+    void aClickIsTakenWhereItsMoveWasAtAnyScale();
 
 private:
     void clearBoard() { clickButton(button(*form, "Button1")); }
@@ -221,6 +224,46 @@ void TestPointEntry::theBoardShowsACrosshairWhileItTakesPoints()
     QCOMPARE(cursor(), Qt::ArrowCursor);
     clickButton(button(*form, "Button2"));
     QCOMPARE(cursor(), Qt::ArrowCursor);
+}
+
+void TestPointEntry::aClickIsTakenWhereItsMoveWasAtAnyScale_data()
+{
+    QTest::addColumn<QPointF>("pointer"); // in board coordinates
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<Point>("fixed");
+
+    // At a scale s the board covers screen pixels 0 to ceil(361 s) - 1 across and
+    // ceil(297 s) - 1 down; the pointer on screen pixel d is at d / s.
+    for (const double scale : {1.0, 1.25, 1.5, 1.75}) {
+        const double lastColumn = std::ceil(361 * scale) - 1;
+        const double lastRow = std::ceil(297 * scale) - 1;
+        const QByteArray at = "at " + QByteArray::number(scale) + ", ";
+        QTest::newRow(at + "the first pixel") << QPointF(0, 0) << true << Point{0, 0};
+        QTest::newRow(at + "the last column") << QPointF(lastColumn / scale, 150 / scale) << true
+                                              << Point{360, static_cast<int>(150 / scale)};
+        QTest::newRow(at + "the last row") << QPointF(200 / scale, lastRow / scale) << true
+                                           << Point{static_cast<int>(200 / scale), 296};
+        QTest::newRow(at + "the far corner")
+            << QPointF(lastColumn / scale, lastRow / scale) << true << Point{360, 296};
+        QTest::newRow(at + "past the last column")
+            << QPointF((lastColumn + 1) / scale, 150 / scale) << false << Point{0, 0};
+        QTest::newRow(at + "past the last row")
+            << QPointF(200 / scale, (lastRow + 1) / scale) << false << Point{0, 0};
+    }
+}
+
+void TestPointEntry::aClickIsTakenWhereItsMoveWasAtAnyScale()
+{
+    QFETCH(QPointF, pointer);
+    QFETCH(bool, taken);
+    QFETCH(Point, fixed);
+
+    boardClickBetweenPixels(*form, pointer);
+    QCOMPARE(form->state().EntryPhase, taken ? 2 : 0);
+    QCOMPARE(form->state().pair.p1, fixed);
+    if (taken) {
+        QVERIFY(isBlack(boardPixels(*form), {fixed.x, fixed.y}));
+    }
 }
 
 QTEST_MAIN(TestPointEntry)
