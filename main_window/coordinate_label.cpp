@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -58,12 +59,18 @@ void CoordinateLabel::setText(const QString& text)
     while (first < text.size() && first < shownText.size() && text[first] == shownText[first]) {
         ++first;
     }
-    lookUpGlyphsOf(text);
-    // The old glyphs from there on go and the new ones come; either may reach a little left of
-    // its origin, and its antialiased edge one pixel further.
-    const int from = static_cast<int>(std::floor(originOf(first) - widestLeftOverhang)) - 1;
-    shownText = text;
-    update(QRect(from, 0, width() - from, height()));
+    const bool wasInOwnFont = shownInOwnFont;
+    shownInOwnFont = lookUpGlyphsOf(text);
+    if (shownInOwnFont && wasInOwnFont) {
+        // The old glyphs from there on go and the new ones come; either may reach a little left
+        // of its origin, and its antialiased edge one pixel further.
+        const int from = static_cast<int>(std::floor(originOf(first) - widestLeftOverhang)) - 1;
+        shownText = text;
+        update(QRect(from, 0, width() - from, height()));
+    } else {
+        shownText = text;
+        update();
+    }
 
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
@@ -75,7 +82,7 @@ void CoordinateLabel::changeEvent(QEvent* event)
         glyphFont = QRawFont();
         glyphs.clear();
         widestLeftOverhang = 0;
-        lookUpGlyphsOf(shownText);
+        shownInOwnFont = lookUpGlyphsOf(shownText);
     }
     QWidget::changeEvent(event);
 }
@@ -83,6 +90,12 @@ void CoordinateLabel::changeEvent(QEvent* event)
 void CoordinateLabel::paintEvent(QPaintEvent* event)
 {
     if (shownText.isEmpty()) {
+        return;
+    }
+    if (!shownInOwnFont) {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                              isEnabled(), shownText, foregroundRole());
         return;
     }
     const QRect dirty = event->rect();
@@ -108,17 +121,20 @@ void CoordinateLabel::paintEvent(QPaintEvent* event)
     painter.drawGlyphRun(QPointF(), run);
 }
 
-void CoordinateLabel::lookUpGlyphsOf(const QString& text)
+bool CoordinateLabel::lookUpGlyphsOf(const QString& text)
 {
     if (!glyphFont.isValid()) {
         glyphFont = QRawFont::fromFont(font());
     }
+    bool everyGlyph = true;
     for (const QChar c : text) {
-        if (glyphs.contains(c.unicode())) {
+        if (const auto found = glyphs.constFind(c.unicode()); found != glyphs.cend()) {
+            everyGlyph = everyGlyph && found->index != 0;
             continue;
         }
         Glyph glyph;
         glyph.index = glyphFont.glyphIndexesForString(QString(c)).value(0);
+        everyGlyph = everyGlyph && glyph.index != 0; // glyph 0 stands for a missing one
         glyph.advance = glyphFont.advancesForGlyphIndexes({glyph.index}).value(0).x();
         const QRectF ink = glyphFont.boundingRect(glyph.index);
         glyph.inkLeft = ink.left();
@@ -126,6 +142,7 @@ void CoordinateLabel::lookUpGlyphsOf(const QString& text)
         widestLeftOverhang = std::max(widestLeftOverhang, -ink.left());
         glyphs.insert(c.unicode(), glyph);
     }
+    return everyGlyph;
 }
 
 qreal CoordinateLabel::originOf(int position) const

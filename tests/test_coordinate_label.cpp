@@ -60,6 +60,8 @@ class TestCoordinateLabel : public MainWindowFixture
 private slots:
     void showsWhatAPlainLabelShowsAfterEveryMove_data();
     void showsWhatAPlainLabelShowsAfterEveryMove();
+    void aCharacterOutsideTheFontIsDrawnAsAPlainLabelDrawsIt_data();
+    void aCharacterOutsideTheFontIsDrawnAsAPlainLabelDrawsIt();
     void reachesScreenReadersAsStaticText();
 };
 
@@ -86,6 +88,26 @@ void TestCoordinateLabel::showsWhatAPlainLabelShowsAfterEveryMove()
         const QString text = labelText(*form, qPrintable(label));
         const QImage expected = plainLabelPixels(shown, text);
         QVERIFY2(shownPixels(shown) == expected, qPrintable(text));
+    }
+}
+
+void TestCoordinateLabel::aCharacterOutsideTheFontIsDrawnAsAPlainLabelDrawsIt_data()
+{
+    QTest::addColumn<QStringList>("texts"); // shown one after the other
+    // The program's font has no diameter sign, which comes from another font.
+    const QString outside = QStringLiteral("(40; 50)  (\u2300; 90)");
+    QTest::newRow("from coordinates") << QStringList{"(40; 50)  (120; 90)", outside};
+    QTest::newRow("back to coordinates") << QStringList{outside, "(40; 50)  (121; 90)"};
+    QTest::newRow("from nothing") << QStringList{outside};
+}
+
+void TestCoordinateLabel::aCharacterOutsideTheFontIsDrawnAsAPlainLabelDrawsIt()
+{
+    QFETCH(QStringList, texts);
+    auto* shown = control<QWidget>(*form, "Label4");
+    for (const QString& text : texts) {
+        shown->setProperty("text", text);
+        QVERIFY2(shownPixels(*shown) == plainLabelPixels(*shown, text), qPrintable(text));
     }
 }
 
