@@ -28,11 +28,11 @@ bool asksForXcb(const char* qpaPlatform, const char* display,
 StartArguments::StartArguments(int argc, char* argv[]) : count(argc), pointers(argv, argv + argc)
 {
     static char platformOption[] = "-platform";
-    static char xcb[] = "xcb";
+    static char xcbThenWayland[] = "xcb;wayland";
     if (asksForXcb(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                    std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc))) {
         pointers.push_back(platformOption);
-        pointers.push_back(xcb);
+        pointers.push_back(xcbThenWayland);
         count += 2;
     }
     pointers.push_back(nullptr);

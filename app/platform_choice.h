@@ -14,8 +14,11 @@
 bool asksForXcb(const char* qpaPlatform, const char* display,
                 const std::vector<std::string_view>& arguments);
 
-// The arguments to start Qt with: the program's own, and "-platform xcb" when asksForXcb says so
-// for this process's environment.
+// The arguments to start Qt with: the program's own, and "-platform xcb;wayland" when asksForXcb
+// says so for this process's environment. Qt tries the platforms of the list in turn, so a
+// DISPLAY that names no running X server still leaves Wayland. The choice goes to Qt as an
+// argument rather than through QT_QPA_PLATFORM because programs that Vantrel starts inherit its
+// environment: a browser opened by the help link must make its own choice.
 class StartArguments
 {
 public:

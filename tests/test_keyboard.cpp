@@ -7,6 +7,7 @@
 #include "tform1.h"
 #include "tform2.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,8 @@ private slots:
     void cleanup();
     void aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands_data();
     void aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands();
+    void aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus_data();
+    void aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus();
     void f1OpensTheHelpWindowFromEitherWindow();
     void ctrlQEndsTheProgramFromEitherWindow_data();
     void ctrlQEndsTheProgramFromEitherWindow();
@@ -113,6 +116,45 @@ void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands()
 
     press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
     QCOMPARE(focusedControl(), tabGoesTo);
+}
+
+void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus_data()
+{
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::newRow("pressed by a click() from a script") << false;
+    QTest::newRow("pressed by a screen reader through its action") << true;
+}
+
+// Step concludes while the help window is in front; when the main window comes back, the focus is
+// still parked in it, not passed on to another command.
+void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus()
+{
+    QFETCH(bool, byScreenReader);
+    QPushButton* step = button(*form, "Button4");
+    constructPair(*form, pairs::parallel);
+    step->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space); // Step1; the next press concludes
+    press(Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+
+    if (byScreenReader) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(step)->actionInterface();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        step->click();
+    }
+    // A screen reader's press shows the button going down and comes a moment later.
+    QTRY_COMPARE(labelText(*form, "Label16"), messages::step2Fails);
+    QVERIFY(!step->isEnabled());
+
+    showAndActivate(*form);
+    QCOMPARE(focusedControl(), QStringLiteral("TForm1"));
+    QSignalSpy exits(button(*form, "Button3"), &QPushButton::clicked);
+    press(Qt::Key_Space);
+    QCOMPARE(exits.count(), 0);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedControl(), QStringLiteral("SpinEdit1"));
 }
 
 void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()

@@ -12,6 +12,8 @@ class TestPlatformChoice : public QObject
 private slots:
     void asksForXcb_data();
     void asksForXcb();
+    void qtIsStartedWithTheChoice_data();
+    void qtIsStartedWithTheChoice();
 };
 
 void TestPlatformChoice::asksForXcb_data()
@@ -61,6 +63,54 @@ void TestPlatformChoice::asksForXcb()
     QCOMPARE(::asksForXcb(qpaPlatform.isNull() ? nullptr : platform.constData(),
                           display.isNull() ? nullptr : x.constData(), views),
              xcb);
+}
+
+void TestPlatformChoice::qtIsStartedWithTheChoice_data()
+{
+    QTest::addColumn<QString>("display"); // null: not set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("givenToQt");
+
+    QTest::newRow("an X display: X11, else Wayland")
+        << ":0" << QStringList{"vantrel"} << QStringList{"vantrel", "-platform", "xcb;wayland"};
+    QTest::newRow("the program's own arguments stay first")
+        << ":0" << QStringList{"vantrel", "-style", "fusion"}
+        << QStringList{"vantrel", "-style", "fusion", "-platform", "xcb;wayland"};
+    QTest::newRow("no X display: Qt's own choice")
+        << QString() << QStringList{"vantrel"} << QStringList{"vantrel"};
+    QTest::newRow("the user's choice") << ":0" << QStringList{"vantrel", "-platform", "offscreen"}
+                                       << QStringList{"vantrel", "-platform", "offscreen"};
+}
+
+void TestPlatformChoice::qtIsStartedWithTheChoice()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, givenToQt);
+
+    qunsetenv("QT_QPA_PLATFORM");
+    if (display.isNull()) {
+        qunsetenv("DISPLAY");
+    } else {
+        qputenv("DISPLAY", display.toLatin1());
+    }
+    std::vector<QByteArray> storage;
+    for (const QString& argument : arguments) {
+        storage.push_back(argument.toLatin1());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    StartArguments started(static_cast<int>(arguments.size()), argv.data());
+    QStringList seen;
+    for (int i = 0; i < started.count; ++i) {
+        seen << QString::fromLatin1(started.values()[i]);
+    }
+    QCOMPARE(seen, givenToQt);
+    QCOMPARE(started.values()[started.count], nullptr); // Qt reads argv up to argc, C up to null
 }
 
 QTEST_APPLESS_MAIN(TestPlatformChoice)

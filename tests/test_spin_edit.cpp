@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -44,6 +46,8 @@ private slots:
     void onlySignsAndDigitsCanBeTyped();
     void steppingStaysWithinTheBounds_data();
     void steppingStaysWithinTheBounds();
+    void theArrowTowardsABoundIsOffAtIt_data();
+    void theArrowTowardsABoundIsOffAtIt();
 };
 
 void TestSpinEdit::typedTextOnLeaving_data()
@@ -134,6 +138,50 @@ void TestSpinEdit::steppingStaysWithinTheBounds()
     QCOMPARE(fixture.text(), textAfterwards);
     fixture.leave();
     QVERIFY(fixture.spin->value() >= 5 && fixture.spin->value() <= 350);
+}
+
+void TestSpinEdit::theArrowTowardsABoundIsOffAtIt_data()
+{
+    QTest::addColumn<QString>("atBound");
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up at the maximum") << "350"
+                                       << "349" << true;
+    QTest::newRow("down at the minimum") << "5"
+                                         << "6" << false;
+}
+
+// At a bound the arrow towards it is drawn off, and neither it nor its key changes anything:
+// not the text, not the cursor, not the selection.
+void TestSpinEdit::theArrowTowardsABoundIsOffAtIt()
+{
+    QFETCH(QString, atBound);
+    QFETCH(QString, inside);
+    QFETCH(bool, up);
+
+    FieldFixture fixture;
+    QStyleOptionSpinBox option;
+    option.initFrom(fixture.spin);
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = fixture.spin->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
+        fixture.spin);
+    const auto arrowPixels = [&] {
+        return fixture.spin->grab(arrow).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    typeInto(fixture.spin, inside);
+    const QImage arrowOn = arrowPixels();
+    typeInto(fixture.spin, atBound);
+    QVERIFY(arrowPixels() != arrowOn);
+
+    auto* edit = fixture.spin->findChild<QLineEdit*>();
+    edit->setCursorPosition(1);
+    QTest::keyClick(fixture.spin, up ? Qt::Key_Up : Qt::Key_Down);
+    QTest::mouseClick(fixture.spin, Qt::LeftButton, {}, arrow.center());
+    QCOMPARE(fixture.text(), atBound);
+    QCOMPARE(edit->cursorPosition(), 1);
+    QVERIFY(!edit->hasSelectedText());
 }
 
 QTEST_MAIN(TestSpinEdit)
