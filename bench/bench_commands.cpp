@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "form_driver.h"
 #include "tform1.h"
-#include "window_input.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -15,7 +15,8 @@ TForm1* form = nullptr;
 
 void press(const char* name)
 {
-    press(*form, name);
+    clickButton(button(*form, name));
+    settle();
 }
 
 void Construct(benchmark::State& state)
@@ -62,11 +63,12 @@ void MouseMoveWhilePlacingASecondEnd(benchmark::State& state)
 {
     press("Button5");
     press("Button1");
-    clickBoard(*form, {40, 50});
+    boardClickAt(*form, {40, 50});
     int x = 100;
     for (auto _ : state) {
         x = x == 100 ? 101 : 100;
-        moveOverBoard(*form, {x, 120});
+        boardMove(*form, {x, 120});
+        settle();
     }
 }
 
@@ -76,10 +78,11 @@ void BoardClick(benchmark::State& state)
         state.PauseTiming();
         press("Button5");
         press("Button1");
-        moveOverBoard(*form, {40, 50});
+        boardMove(*form, {40, 50});
+        settle();
         state.ResumeTiming();
-        sendToBoard(*form, QEvent::MouseButtonPress, {40, 50}, Qt::LeftButton);
-        sendToBoard(*form, QEvent::MouseButtonRelease, {40, 50}, Qt::LeftButton);
+        boardPress(*form, {40, 50});
+        boardRelease(*form, {40, 50});
         settle();
     }
 }
@@ -100,8 +103,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     TForm1 mainWindow;
-    mainWindow.show();
-    settle();
+    showAndActivate(mainWindow);
     form = &mainWindow;
 
     benchmark::Initialize(&argc, argv);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "form_driver.h"
 #include "tform1.h"
-#include "window_input.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -17,15 +17,16 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     TForm1 form;
-    form.show();
+    showAndActivate(form);
+    boardClickAt(form, {40, 50});
+    boardMove(form, {101, 120});
     settle();
-    clickBoard(form, {40, 50});
-    moveOverBoard(form, {101, 120});
 
     constexpr int moves = 1000;
     CALLGRIND_TOGGLE_COLLECT;
     for (int move = 0; move < moves; ++move) {
-        moveOverBoard(form, {move % 2 == 0 ? 100 : 101, 120});
+        boardMove(form, {move % 2 == 0 ? 100 : 101, 120});
+        settle();
     }
     CALLGRIND_TOGGLE_COLLECT;
     std::printf("%d moves\n", moves);

@@ -9,7 +9,7 @@
 #include <QMetaType>
 
 // What the tests share: equality and QTest output for the geometry's types, the pairs they name,
-// the texts they expect, and the coordinate fields' bounds.
+// the texts they expect, the coordinate fields' bounds and the range of random points.
 
 inline bool operator==(Point a, Point b)
 {
@@ -97,3 +97,9 @@ inline constexpr const char* notCrossing = "Segments are not crossing";
 constexpr int fieldMinimum = 5;
 constexpr int xFieldMaximum = 350;
 constexpr int yFieldMaximum = 290;
+
+// Where Random puts points.
+constexpr int randomXMinimum = 15;
+constexpr int randomXMaximum = 334;
+constexpr int randomYMinimum = 15;
+constexpr int randomYMaximum = 264;

@@ -50,6 +50,12 @@ QString focusedControl()
     return focused ? focused->objectName() : QString();
 }
 
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 void showAndActivate(QWidget& window)
 {
     window.show();

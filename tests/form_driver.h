@@ -36,6 +36,8 @@ Board* board(const QWidget& window);
 // The name of the control that has the focus, a field's rather than its inner line edit's.
 QString focusedControl();
 
+// Handles every pending event, the repaints that input causes included.
+void settle();
 // Shows the window and waits until it can take input.
 void showAndActivate(QWidget& window);
 // A left click with the mouse, as a user gives it.

@@ -52,7 +52,8 @@ void TestRandomClear::randomDrawsPairsInsideTheBoard()
         clickButton(button(*form, "Button2"));
         const SegmentPair pair = form->state().pair;
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
-            QVERIFY(p.x >= 15 && p.x <= 334 && p.y >= 15 && p.y <= 264);
+            QVERIFY(p.x >= randomXMinimum && p.x <= randomXMaximum && p.y >= randomYMinimum &&
+                    p.y <= randomYMaximum);
         }
         QCOMPARE(labelText(*form, "Label4"), segmentText(pair.p1, pair.p2));
         QCOMPARE(labelText(*form, "Label5"), segmentText(pair.p3, pair.p4));

@@ -27,8 +27,8 @@ void TestRandomPair::drawsTheEightValuesInOrder()
         return ++next;
     });
 
-    const std::pair<std::int32_t, std::int32_t> x{15, 334};
-    const std::pair<std::int32_t, std::int32_t> y{15, 264};
+    const std::pair<std::int32_t, std::int32_t> x{randomXMinimum, randomXMaximum};
+    const std::pair<std::int32_t, std::int32_t> y{randomYMinimum, randomYMaximum};
     QCOMPARE(ranges, (std::vector{x, y, x, y, x, y, x, y}));
     // x1, y1, x2, y2, x3, y3, x4, y4
     const std::vector<std::int32_t> coordinates{pair.p1.x, pair.p1.y, pair.p2.x, pair.p2.y,
@@ -42,12 +42,12 @@ void TestRandomPair::staysInsideTheBoard()
     for (int i = 0; i < 20000; ++i) {
         const SegmentPair pair = clockSeededRandomPair();
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
-            QVERIFY(p.x >= 15 && p.x <= 334);
-            QVERIFY(p.y >= 15 && p.y <= 264);
-            sawXMin |= p.x == 15;
-            sawXMax |= p.x == 334;
-            sawYMin |= p.y == 15;
-            sawYMax |= p.y == 264;
+            QVERIFY(p.x >= randomXMinimum && p.x <= randomXMaximum);
+            QVERIFY(p.y >= randomYMinimum && p.y <= randomYMaximum);
+            sawXMin |= p.x == randomXMinimum;
+            sawXMax |= p.x == randomXMaximum;
+            sawYMin |= p.y == randomYMinimum;
+            sawYMax |= p.y == randomYMaximum;
         }
     }
     // The whole range is used, both ends included.

@@ -192,8 +192,8 @@ private:
 
     SegmentPair randomPair()
     {
-        const auto x = [this] { return uniform(15, 334); };
-        const auto y = [this] { return uniform(15, 264); };
+        const auto x = [this] { return uniform(randomXMinimum, randomXMaximum); };
+        const auto y = [this] { return uniform(randomYMinimum, randomYMaximum); };
         SegmentPair pair{};
         pair.p1 = {x(), y()};
         pair.p2 = {x(), y()};
