@@ -223,19 +223,14 @@ void TForm1::showWhetherTheBoardTakesPoints()
 // pointer moving over it.
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(*event));
-    if (boardHasThePress) {
-        passToBoard(*event);
-    }
+    passPressOverTheBoard(*event);
     QWidget::mousePressEvent(event);
 }
 
+// The second press of a double click: the board answers it as it would its own.
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(*event));
-    if (boardHasThePress) {
-        passToBoard(*event);
-    }
+    passPressOverTheBoard(*event);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event)
@@ -254,6 +249,14 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event)
         passToBoard(*event);
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void TForm1::passPressOverTheBoard(const QMouseEvent& event)
+{
+    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(event));
+    if (boardHasThePress) {
+        passToBoard(event);
+    }
 }
 
 // A disabled board takes nothing: Qt hands what it ignores to the window, so this is also where

@@ -51,6 +51,7 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
+    void passPressOverTheBoard(const QMouseEvent& event);
     void passToBoard(const QMouseEvent& event);
     void openBoardForEntry(const EnableRule& rule);
     void showWhetherTheBoardTakesPoints();

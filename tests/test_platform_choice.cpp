@@ -95,10 +95,12 @@ void TestPlatformChoice::qtIsStartedWithTheChoice()
         qputenv("DISPLAY", display.toLatin1());
     }
     std::vector<QByteArray> storage;
+    storage.reserve(arguments.size());
     for (const QString& argument : arguments) {
         storage.push_back(argument.toLatin1());
     }
     std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
     for (QByteArray& argument : storage) {
         argv.push_back(argument.data());
     }
