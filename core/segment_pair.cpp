@@ -41,16 +41,20 @@ template <class Int> bool productNotPositive(Int d1, Int d2)
 constexpr std::size_t firstsTerms = 0;
 constexpr std::size_t secondsTerms = 2;
 
-template <class Cross> bool inequality(const SegmentPair& pair, std::size_t first, Cross cross)
+// The terms are constants, so that each cross product is worked out from the points it names
+// without looking them up.
+template <std::size_t first, class Cross> bool inequality(const SegmentPair& pair, Cross cross)
 {
-    return productNotPositive(cross(pair, crossTerms[first]), cross(pair, crossTerms[first + 1]));
+    constexpr CrossTerm d1 = crossTerms[first];
+    constexpr CrossTerm d2 = crossTerms[first + 1];
+    return productNotPositive(cross(pair, d1), cross(pair, d2));
 }
 
 // The inequality of the two terms from first on, in the cheaper arithmetic wherever it is exact.
-bool inequalityHolds(const SegmentPair& pair, std::size_t first)
+template <std::size_t first> bool inequalityHolds(const SegmentPair& pair)
 {
-    return differencesFit(pair) ? inequality(pair, first, boardCross)
-                                : inequality(pair, first, exactCross);
+    return differencesFit(pair) ? inequality<first>(pair, boardCross)
+                                : inequality<first>(pair, exactCross);
 }
 
 void appendPoint(std::string& text, Point p)
@@ -89,12 +93,12 @@ bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32
 
 bool firstInequality(const SegmentPair& pair)
 {
-    return inequalityHolds(pair, firstsTerms);
+    return inequalityHolds<firstsTerms>(pair);
 }
 
 bool secondInequality(const SegmentPair& pair)
 {
-    return inequalityHolds(pair, secondsTerms);
+    return inequalityHolds<secondsTerms>(pair);
 }
 
 bool rectanglesCross(const SegmentPair& pair)
@@ -107,7 +111,11 @@ bool CrossingTest(const SegmentPair& pair)
 {
     // The rectangles matter only when all four points lie on one line: there the
     // inequalities hold for any two segments, touching or not.
-    return firstInequality(pair) && secondInequality(pair) && rectanglesCross(pair);
+    const auto inequalitiesHold = [&pair](auto cross) {
+        return inequality<firstsTerms>(pair, cross) && inequality<secondsTerms>(pair, cross);
+    };
+    return (differencesFit(pair) ? inequalitiesHold(boardCross) : inequalitiesHold(exactCross)) &&
+           rectanglesCross(pair);
 }
 
 std::string formatPairText(Point a, Point b)
