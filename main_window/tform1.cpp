@@ -251,9 +251,10 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+// A press over a disabled board begins nothing there, not even once the board is enabled again.
 void TForm1::passPressOverTheBoard(const QMouseEvent& event)
 {
-    boardHasThePress = isOnBoard(ui->Image1->pixelUnder(event));
+    boardHasThePress = ui->Image1->isEnabled() && isOnBoard(ui->Image1->pixelUnder(event));
     if (boardHasThePress) {
         passToBoard(event);
     }
