@@ -38,8 +38,8 @@ template <class Int> bool productNotPositive(Int d1, Int d2)
 }
 
 // The first inequality is made of d1 and d2, the second of d3 and d4.
-constexpr std::size_t firstsTerms = 0;
-constexpr std::size_t secondsTerms = 2;
+constexpr std::size_t firstInequalityTerms = 0;
+constexpr std::size_t secondInequalityTerms = 2;
 
 // The terms are constants, so that each cross product is worked out from the points it names
 // without looking them up.
@@ -93,12 +93,12 @@ bool rangesOverlap(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32
 
 bool firstInequality(const SegmentPair& pair)
 {
-    return inequalityHolds<firstsTerms>(pair);
+    return inequalityHolds<firstInequalityTerms>(pair);
 }
 
 bool secondInequality(const SegmentPair& pair)
 {
-    return inequalityHolds<secondsTerms>(pair);
+    return inequalityHolds<secondInequalityTerms>(pair);
 }
 
 bool rectanglesCross(const SegmentPair& pair)
@@ -112,7 +112,8 @@ bool CrossingTest(const SegmentPair& pair)
     // The rectangles matter only when all four points lie on one line: there the
     // inequalities hold for any two segments, touching or not.
     const auto inequalitiesHold = [&pair](auto cross) {
-        return inequality<firstsTerms>(pair, cross) && inequality<secondsTerms>(pair, cross);
+        return inequality<firstInequalityTerms>(pair, cross) &&
+               inequality<secondInequalityTerms>(pair, cross);
     };
     return (differencesFit(pair) ? inequalitiesHold(boardCross) : inequalitiesHold(exactCross)) &&
            rectanglesCross(pair);
