@@ -44,6 +44,8 @@ inline constexpr EnableRule boardClickAccepted{{K,    D,      D,       K,    K}}
 inline constexpr EnableRule entryCompleted{{    K,    E,      E,       E,    E}};
 // Step at a verdict.
 inline constexpr EnableRule conclusion{{        K,    K,      K,       K,    D}};
+// Step back to a state that had a further stage to show.
+inline constexpr EnableRule stepTakenBack{{     K,    K,      K,       K,    E}};
 // clang-format on
 
 } // namespace enableRules

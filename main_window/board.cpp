@@ -22,9 +22,27 @@ QSize Board::sizeHint() const
     return {boardWidth, boardHeight};
 }
 
+Board::Canvas Board::canvas() const
+{
+    return {image, strokes, penColor, penWidth, brushStyle, position};
+}
+
+void Board::restore(const Canvas& canvas)
+{
+    image = canvas.image;
+    strokes = canvas.figure;
+    penColor = canvas.penColor;
+    penWidth = canvas.penWidth;
+    brushStyle = canvas.brushStyle;
+    position = canvas.position;
+    scaledStale = true;
+    update();
+}
+
 void Board::clear()
 {
     image = QImage();
+    strokes.clear();
     penColor = Qt::black;
     penWidth = 1;
     brushStyle = BrushStyle::Solid;
@@ -78,6 +96,7 @@ void Board::lineTo(Point p)
     }
     updateAround(QRect(QPoint(std::min(start.x, p.x), std::min(start.y, p.y)),
                        QPoint(std::max(start.x, p.x), std::max(start.y, p.y))));
+    record(Stroke::Kind::Line, start, p);
     position = p;
 }
 
@@ -99,6 +118,7 @@ void Board::rectangle(Point corner1, Point corner2)
     stampPenAlong(QRect(QPoint(left, top + 1), QPoint(left, bottom - 1)));
     stampPenAlong(QRect(QPoint(right, top + 1), QPoint(right, bottom - 1)));
     updateAround(QRect(QPoint(left, top), QPoint(right, bottom)));
+    record(Stroke::Kind::Rectangle, corner1, corner2);
 }
 
 void Board::paintEvent(QPaintEvent* event)
@@ -140,7 +160,11 @@ void Board::mouseMoveEvent(QMouseEvent* event)
 
 void Board::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !leftPressPending) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore(); // the window opens its menu on a right click
+        return;
+    }
+    if (!leftPressPending) {
         return;
     }
     leftPressPending = false;
@@ -268,6 +292,15 @@ void Board::stampPenAlong(QRect run)
     const int before = (penWidth - 1) / 2;
     const int after = penWidth - 1 - before;
     fill(run.adjusted(-before, -before, after, after), penColor);
+}
+
+void Board::record(Stroke::Kind kind, Point from, Point to)
+{
+    if (kind == Stroke::Kind::Line && from.x == to.x && from.y == to.y) {
+        return; // a line to where it starts sets no pixel
+    }
+    strokes.push_back({kind, from, to, penColor.rgb() & 0xffffffu, penWidth,
+                       kind == Stroke::Kind::Rectangle && brushStyle == BrushStyle::Solid});
 }
 
 // Repaints the pixels that a path drawn with the current pen can have touched.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board_figure.h"
 #include "segment_pair.h"
 
 #include <QColor>
@@ -28,11 +29,26 @@ class Board : public QWidget
 public:
     enum class BrushStyle { Solid, Clear };
 
+    // Everything the canvas holds, to be given back later just as it was.
+    struct Canvas
+    {
+        QImage image;
+        BoardFigure figure;
+        QColor penColor;
+        int penWidth = 1;
+        BrushStyle brushStyle = BrushStyle::Solid;
+        Point position{0, 0};
+    };
+
     explicit Board(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     // The raster as the board shows it; null while the picture is cleared.
     const QImage& picture() const { return image; }
+    // The strokes that drew the picture.
+    const BoardFigure& figure() const { return strokes; }
+    Canvas canvas() const;
+    void restore(const Canvas& canvas);
 
     void clear();
     void setPenColor(QColor color);
@@ -69,8 +85,10 @@ private:
     void stampPen(int x, int y);
     void stampPenAlong(QRect run);
     void updateAround(QRect path);
+    void record(Stroke::Kind kind, Point from, Point to);
 
     QImage image;
+    BoardFigure strokes;
     QImage scaled; // the picture at a fractional screen scale
     bool scaledStale = true;
     QColor penColor = Qt::black;

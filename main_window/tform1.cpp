@@ -6,13 +6,21 @@
 #include "board_clipboard.h"
 #include "board_drawing.h"
 #include "board_size.h"
+#include "example_pairs.h"
+#include "field_bounds.h"
+#include "figure_file.h"
+#include "pair_text.h"
 #include "step_numbers.h"
 #include "ui_tform1.h"
 #include "window_style.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QShortcut>
 
 namespace {
 
@@ -30,6 +38,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setMouseTracking(true);
     styleFixedWindow(*this, {533, 240});
     fitCaptionsToText(*this, {ui->Label4, ui->Label5});
+    for (SpinEdit* x : {ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4}) {
+        x->setMinimum(typedMinimum);
+        x->setMaximum(typedXMaximum);
+    }
+    for (SpinEdit* y : {ui->SpinEdit5, ui->SpinEdit6, ui->SpinEdit7, ui->SpinEdit8}) {
+        y->setMinimum(typedMinimum);
+        y->setMaximum(typedYMaximum);
+    }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -39,16 +55,52 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
-    // A focused field takes Ctrl+C for its own text first.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-            &TForm1::copyBoard);
-    // Help and Exit from the keyboard, in the help window too.
-    connect(new QShortcut(Qt::Key_F1, this, nullptr, nullptr, Qt::ApplicationShortcut),
-            &QShortcut::activated, this, &TForm1::Button6Click);
-    connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this, nullptr, nullptr, Qt::ApplicationShortcut),
-            &QShortcut::activated, this, &TForm1::Button3Click);
+    makeCommands();
 
     FormCreate();
+}
+
+// Every command beyond the buttons is an action with its key, in the window and in its context
+// menu. A focused field keeps Backspace, Ctrl+C and Ctrl+V for its own text.
+void TForm1::makeCommands()
+{
+    menu = std::make_unique<QMenu>();
+    stepBackAction = command(tr("Step back"), Qt::Key_Backspace, &TForm1::stepBack);
+    restartAction = command(tr("Restart the explanation"), {}, &TForm1::restartExplanation);
+    examplesMenu = menu->addMenu(tr("Examples"));
+    for (const ExamplePair& example : examplePairs) {
+        const SegmentPair pair = example.pair;
+        connect(examplesMenu->addAction(QString::fromLatin1(example.name)), &QAction::triggered,
+                this, [this, pair] { definePair(pair); });
+    }
+    menu->addSeparator();
+    pasteAction = command(tr("Paste a pair"), QKeySequence::Paste, &TForm1::pastePair);
+    command(tr("Copy"), QKeySequence::Copy, &TForm1::copyBoard);
+    command(tr("Save the figure..."), QKeySequence::Save, &TForm1::saveFigure);
+    menu->addSeparator();
+    // Help and Exit from the keyboard, in the help window too.
+    QAction* help = command(tr("Help"), Qt::Key_F1, &TForm1::Button6Click);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* exit = command(tr("Exit"), Qt::CTRL | Qt::Key_Q, &TForm1::Button3Click);
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+
+    const auto key = [](const QAction* action) {
+        return action->shortcut().toString(QKeySequence::NativeText);
+    };
+    ui->Button4->setToolTip(
+        tr("The next stage of the test; %1 steps back").arg(key(stepBackAction)));
+    ui->Button5->setToolTip(tr("Draw the typed pair; %1 pastes a pair").arg(key(pasteAction)));
+    ui->Button6->setToolTip(tr("Open the help window (%1)").arg(key(help)));
+    ui->Button3->setToolTip(tr("End the program (%1)").arg(key(exit)));
+}
+
+QAction* TForm1::command(const QString& text, const QKeySequence& key, void (TForm1::*run)())
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(key);
+    addAction(action);
+    connect(action, &QAction::triggered, this, run);
+    return action;
 }
 
 TForm1::~TForm1() = default;
@@ -61,6 +113,17 @@ void TForm1::setHelpWindowSource(std::function<QWidget&()> source)
 void TForm1::setRandomPairSource(std::function<SegmentPair()> source)
 {
     randomPairSource = std::move(source);
+}
+
+void TForm1::setSaveFileNameSource(std::function<QString()> source)
+{
+    saveFileNameSource = std::move(source);
+}
+
+void TForm1::definePair(const SegmentPair& pair)
+{
+    putIntoFields(pair);
+    Button5Click();
 }
 
 void TForm1::FormCreate()
@@ -89,6 +152,7 @@ void TForm1::Button2Click()
     viewerState.BoardLocked = true;
     showStepNumbersAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
+    startExplanationHistory();
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -116,6 +180,8 @@ void TForm1::Button4Click()
     showFirstSegment();
     showVerdict();
     showStepNumbers(outcome.explained);
+    history.push_back(explanationNow());
+    showWhatTheCommandsCanDo();
 }
 
 // Construct: the pair typed into the fields.
@@ -140,6 +206,7 @@ void TForm1::Button5Click()
     drawPair(*ui->Image1, pair);
     showStepNumbersAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
+    startExplanationHistory();
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -187,6 +254,7 @@ void TForm1::Image1Click()
         apply(enableRules::entryCompleted);
         showVerdict();
         showWhetherTheBoardTakesPoints();
+        startExplanationHistory();
     }
 }
 
@@ -206,6 +274,7 @@ void TForm1::openBoardForEntry(const EnableRule& rule)
     viewerState.EntryComplete = false;
     showStepNumbersAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
+    startExplanationHistory();
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.
@@ -242,19 +311,25 @@ void TForm1::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
+// A right click anywhere outside a field, the board included, opens the window's menu.
 void TForm1::mouseReleaseEvent(QMouseEvent* event)
 {
     if (boardHasThePress) {
         boardHasThePress = false;
         passToBoard(*event);
     }
+    if (event->button() == Qt::RightButton) {
+        menu->popup(event->globalPosition().toPoint());
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
-// A press over a disabled board begins nothing there, not even once the board is enabled again.
+// Only the left button works the board. A press over a disabled board begins nothing there, not
+// even once the board is enabled again.
 void TForm1::passPressOverTheBoard(const QMouseEvent& event)
 {
-    boardHasThePress = ui->Image1->isEnabled() && isOnBoard(ui->Image1->pixelUnder(event));
+    boardHasThePress = event.button() == Qt::LeftButton && ui->Image1->isEnabled() &&
+                       isOnBoard(ui->Image1->pixelUnder(event));
     if (boardHasThePress) {
         passToBoard(event);
     }
@@ -288,6 +363,117 @@ void TForm1::apply(const EnableRule& rule)
         case Switch::Keep:
             break;
         }
+    }
+    showWhatTheCommandsCanDo();
+}
+
+// Step back (Backspace): the explanation as it stood one press of Step ago.
+void TForm1::stepBack()
+{
+    if (history.size() < 2) {
+        return;
+    }
+    history.pop_back();
+    showExplanation(history.back());
+}
+
+// Back to where the explanation stood when the pair was defined.
+void TForm1::restartExplanation()
+{
+    if (history.size() < 2) {
+        return;
+    }
+    history.resize(1);
+    showExplanation(history.front());
+}
+
+// Ctrl+V: a pair from a worksheet or a colleague, or one that Ctrl+C copied.
+void TForm1::pastePair()
+{
+    const PairReading reading = pairFromText(QGuiApplication::clipboard()->text().toStdString());
+    if (!reading.pair) {
+        tell(tr("Paste a pair"),
+             tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem)));
+        return;
+    }
+    definePair(*reading.pair);
+}
+
+// Ctrl+S: the board as an image, or as a drawing that prints sharp at any size.
+void TForm1::saveFigure()
+{
+    const QString path = saveFileNameSource ? saveFileNameSource() : figureFileNameFromDialog(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString problem = writeFigure(*ui->Image1, path);
+    if (!problem.isEmpty()) {
+        tell(tr("Save the figure"), problem);
+    }
+}
+
+// A message beside the window, which leaves the status line to the explanation.
+void TForm1::tell(const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TForm1::putIntoFields(const SegmentPair& pair)
+{
+    ui->SpinEdit1->setValue(pair.p1.x);
+    ui->SpinEdit5->setValue(pair.p1.y);
+    ui->SpinEdit2->setValue(pair.p2.x);
+    ui->SpinEdit6->setValue(pair.p2.y);
+    ui->SpinEdit3->setValue(pair.p3.x);
+    ui->SpinEdit7->setValue(pair.p3.y);
+    ui->SpinEdit4->setValue(pair.p4.x);
+    ui->SpinEdit8->setValue(pair.p4.y);
+}
+
+// A new pair, or Clear: its explanation starts here, and Step back goes no further back.
+void TForm1::startExplanationHistory()
+{
+    history.assign(1, explanationNow());
+    showWhatTheCommandsCanDo();
+}
+
+TForm1::ExplanationState TForm1::explanationNow() const
+{
+    return {viewerState.StepState, ui->Label16->text(), ui->Label1->text(), explained,
+            ui->Image1->canvas()};
+}
+
+void TForm1::showExplanation(const ExplanationState& state)
+{
+    viewerState.StepState = state.StepState;
+    ui->Image1->restore(state.canvas);
+    ui->Label16->setText(state.status);
+    ui->Label1->setText(state.verdict);
+    showStepNumbers(state.explained);
+    // Every state but the last had Step to press next.
+    apply(enableRules::stepTakenBack);
+}
+
+// The commands that only make sense at some times are offered only then. Examples and Paste
+// define a pair as Construct does, so they wait while point entry has begun.
+void TForm1::showWhatTheCommandsCanDo()
+{
+    const bool canGoBack = history.size() > 1;
+    stepBackAction->setEnabled(canGoBack);
+    restartAction->setEnabled(canGoBack);
+    pasteAction->setEnabled(ui->Button5->isEnabled());
+    examplesMenu->setEnabled(ui->Button5->isEnabled());
+}
+
+// The window's menu from the keyboard: Shift+F10 or the Menu key. With the mouse it opens when
+// the right button is released (see mouseReleaseEvent), so that the pointer moving with the button
+// held still reaches the board.
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        menu->popup(event->globalPos());
     }
 }
 
@@ -351,9 +537,10 @@ void TForm1::showStatus(const std::string& text)
 
 // The numbers behind the explanation so far, on the status line's tooltip (over its frame too)
 // and in its accessible description.
-void TForm1::showStepNumbers(const Explained& explained)
+void TForm1::showStepNumbers(const Explained& shown)
 {
-    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, explained));
+    explained = shown;
+    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, shown));
     ui->Label16->setToolTip(numbers);
     ui->Bevel1->setToolTip(numbers);
     ui->Label16->setAccessibleDescription(numbers);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board.h"
 #include "enable_rules.h"
 #include "focus_parking.h"
 #include "random_pair.h"
@@ -12,6 +13,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace Ui {
 class TForm1;
@@ -32,9 +37,14 @@ public:
     void setHelpWindowSource(std::function<QWidget&()> source);
     // Random asks this for each new pair; tests put a fixed source here.
     void setRandomPairSource(std::function<SegmentPair()> source);
+    // Save the figure asks this where to write; by default a file dialog. Empty: nowhere.
+    void setSaveFileNameSource(std::function<QString()> source);
+    // The pair in the coordinate fields, defined as Construct defines it.
+    void definePair(const SegmentPair& pair);
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,6 +63,29 @@ private:
 
     void passPressOverTheBoard(const QMouseEvent& event);
     void passToBoard(const QMouseEvent& event);
+    // The explanation as it stands between two presses of Step.
+    struct ExplanationState
+    {
+        int StepState = 1;
+        QString status;
+        QString verdict;
+        Explained explained;
+        Board::Canvas canvas;
+    };
+
+    void makeCommands();
+    QAction* command(const QString& text, const QKeySequence& key, void (TForm1::*run)());
+    void stepBack();
+    void restartExplanation();
+    void pastePair();
+    void saveFigure();
+    void tell(const QString& title, const QString& text);
+    void putIntoFields(const SegmentPair& pair);
+    void startExplanationHistory();
+    ExplanationState explanationNow() const;
+    void showExplanation(const ExplanationState& state);
+    void showWhatTheCommandsCanDo();
+
     void openBoardForEntry(const EnableRule& rule);
     void showWhetherTheBoardTakesPoints();
     void apply(const EnableRule& rule);
@@ -62,7 +95,7 @@ private:
     void showSecondSegment();
     void showSegment(int segment);
     void showStatus(const std::string& text);
-    void showStepNumbers(const Explained& explained);
+    void showStepNumbers(const Explained& shown);
     void showStepNumbersAtTheCurrentStage();
     void showVerdict();
 
@@ -72,4 +105,12 @@ private:
     FocusParking focusParking{*this};
     bool boardHasThePress = false; // a press on the window that belongs to the board
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
+    std::function<QString()> saveFileNameSource;
+    Explained explained;                   // what the numbers show
+    std::vector<ExplanationState> history; // since the pair was defined, the first state first
+    std::unique_ptr<QMenu> menu;           // the window's context menu
+    QAction* stepBackAction = nullptr;
+    QAction* restartAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QMenu* examplesMenu = nullptr;
 };

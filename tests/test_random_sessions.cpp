@@ -363,7 +363,11 @@ private:
         QTest::mouseMove(&mainWindow, inWindow(action.away));
         QTest::mouseMove(&mainWindow, inWindow(action.p));
         QTest::mouseRelease(&mainWindow, other, {}, inWindow(action.p));
-        model.otherButtonClick(action.p, action.away);
+        // A right click opens the window's menu, which the user leaves with Escape.
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        model.otherButtonClick(action.p, action.away, action.right);
     }
 
     TForm1 mainWindow;

@@ -170,12 +170,15 @@ void WindowModel::doubleClick(Point p)
     pointerTo(p);
 }
 
-void WindowModel::otherButtonClick(Point p, Point away)
+void WindowModel::otherButtonClick(Point p, Point away, bool right)
 {
     press(p, false);
     pointerTo(away);
     pointerTo(p);
     release(p, false);
+    if (right) {
+        leaveField();
+    }
 }
 
 void WindowModel::boardMove(Point p)

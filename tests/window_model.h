@@ -36,7 +36,9 @@ public:
     void leftClick(Point p);
     void leftDrag(Point from, Point to);
     void doubleClick(Point p);
-    void otherButtonClick(Point p, Point away); // right or middle: press, move away, back, release
+    // Right or middle: press, move away, back, release. A right click then opens the window's
+    // menu, which takes the keyboard focus from a field, and is closed again.
+    void otherButtonClick(Point p, Point away, bool right);
 
     SegmentPair pair{};
     EntryState entry{0, 1, false, false};

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board_figure.h"
+
+#include "board_size.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The middle of a pixel's square.
+std::string middle(std::int32_t pixel)
+{
+    return std::to_string(pixel) + ".5";
+}
+
+std::string colourText(std::uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
+    return text;
+}
+
+std::string strokeStyle(const Stroke& stroke)
+{
+    return " stroke=\"" + colourText(stroke.colour) + "\" stroke-width=\"" +
+           std::to_string(stroke.penWidth) + "\" stroke-linecap=\"square\"";
+}
+
+void appendLine(std::string& svg, const Stroke& line)
+{
+    svg += "  <line x1=\"" + middle(line.from.x) + "\" y1=\"" + middle(line.from.y) + "\" x2=\"" +
+           middle(line.to.x) + "\" y2=\"" + middle(line.to.y) + "\"" + strokeStyle(line) + "/>\n";
+}
+
+// The board draws a rectangle's border on the columns left and right - 1 and the rows top and
+// bottom - 1 of its ordered corners.
+void appendRectangle(std::string& svg, const Stroke& rectangle)
+{
+    const std::int32_t left = std::min(rectangle.from.x, rectangle.to.x);
+    const std::int32_t right = std::max(rectangle.from.x, rectangle.to.x) - 1;
+    const std::int32_t top = std::min(rectangle.from.y, rectangle.to.y);
+    const std::int32_t bottom = std::max(rectangle.from.y, rectangle.to.y) - 1;
+    svg += "  <rect x=\"" + middle(left) + "\" y=\"" + middle(top) + "\" width=\"" +
+           std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) +
+           "\" fill=\"" + (rectangle.filled ? "#ffffff" : "none") + "\"" + strokeStyle(rectangle) +
+           "/>\n";
+}
+
+} // namespace
+
+std::string figureSvg(const BoardFigure& figure)
+{
+    const std::string width = std::to_string(boardWidth);
+    const std::string height = std::to_string(boardHeight);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+                      "\">\n  <rect width=\"" + width + "\" height=\"" + height +
+                      "\" fill=\"#ffffff\"/>\n";
+    for (const Stroke& stroke : figure) {
+        if (stroke.kind == Stroke::Kind::Line) {
+            appendLine(svg, stroke);
+        } else {
+            appendRectangle(svg, stroke);
+        }
+    }
+    svg += "</svg>\n";
+    return svg;
+}

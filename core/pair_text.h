@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "segment_pair.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A pair read from a text, or why the text gives none.
+struct PairReading
+{
+    std::optional<SegmentPair> pair;
+    std::string problem; // for the user, when there is no pair
+};
+
+// The pair a text gives: eight whole numbers in the order x1 y1 x2 y2 x3 y3 x4 y4, each within its
+// field's range, with spaces, tabs, line breaks, commas, semicolons or parentheses between them.
+// The captions that Ctrl+C writes before each segment's coordinates are passed over, so what the
+// program copies it can read again.
+PairReading pairFromText(std::string_view text);

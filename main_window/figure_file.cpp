@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "figure_file.h"
+
+#include "board.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString pngFilter = QStringLiteral("PNG image (*.png)");
+const QString svgFilter = QStringLiteral("SVG drawing, sharp at any size (*.svg)");
+
+bool isSvg(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString figureFileNameFromDialog(QWidget* parent)
+{
+    QString chosenFilter = pngFilter;
+    QString path =
+        QFileDialog::getSaveFileName(parent, QObject::tr("Save the figure"),
+                                     QDir::home().filePath(QStringLiteral("segments.png")),
+                                     pngFilter + QStringLiteral(";;") + svgFilter, &chosenFilter);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!path.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+        path += chosenFilter == svgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+    return path;
+}
+
+QString writeFigure(const Board& board, const QString& path)
+{
+    QByteArray contents;
+    if (isSvg(path)) {
+        contents = QByteArray::fromStdString(figureSvg(board.figure()));
+    } else {
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        board.picture().save(&buffer, "PNG");
+    }
+    // Written beside the file and renamed over it only once it is whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
+        !file.commit()) {
+        return QObject::tr("The figure could not be saved as %1: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
+}
