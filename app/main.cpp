@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "command_line.h"
 #include "platform_choice.h"
 #include "start_up.h"
 
@@ -8,9 +9,16 @@
 
 int main(int argc, char* argv[])
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode) {
+        return *commandLine.exitCode;
+    }
     StartArguments arguments(argc, argv);
     QApplication application(arguments.count, arguments.values());
     StartUp windows;
+    if (commandLine.pair) {
+        windows.mainWindow.definePair(*commandLine.pair);
+    }
     windows.mainWindow.show();
     return QApplication::exec();
 }

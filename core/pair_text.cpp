@@ -66,13 +66,13 @@ PairReading pairFromText(std::string_view text)
     const std::vector<std::string_view> words = wordsOf(rest);
     for (const std::string_view word : words) {
         if (!isSignAndDigits(word) || word.find_first_of("0123456789") == std::string_view::npos) {
-            return problem("\"" + std::string(word) + "\" is not a whole number. A pair takes " +
+            return problem("\"" + std::string(word) + "\" is not a whole number; a pair takes " +
                            "eight whole numbers, " + order + ".");
         }
     }
     if (words.size() != names.size()) {
-        return problem("The text holds " + std::to_string(words.size()) +
-                       (words.size() == 1 ? " number" : " numbers") + ". A pair takes eight, " +
+        return problem("Found " + std::to_string(words.size()) +
+                       (words.size() == 1 ? " number" : " numbers") + "; a pair takes eight, " +
                        order + ".");
     }
     std::array<std::int32_t, 8> values{};

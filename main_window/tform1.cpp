@@ -84,6 +84,15 @@ void TForm1::makeCommands()
     QAction* exit = command(tr("Exit"), Qt::CTRL | Qt::Key_Q, &TForm1::Button3Click);
     exit->setShortcutContext(Qt::ApplicationShortcut);
 
+    // The menu from the keyboard, beside the control that has the focus.
+    auto* openMenu = new QAction(tr("Menu"), this);
+    openMenu->setShortcuts({Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu});
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, [this] {
+        const QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
+        menu->popup(at->mapToGlobal(at->rect().center()));
+    });
+
     const auto key = [](const QAction* action) {
         return action->shortcut().toString(QKeySequence::NativeText);
     };
@@ -467,9 +476,9 @@ void TForm1::showWhatTheCommandsCanDo()
     examplesMenu->setEnabled(ui->Button5->isEnabled());
 }
 
-// The window's menu from the keyboard: Shift+F10 or the Menu key. With the mouse it opens when
-// the right button is released (see mouseReleaseEvent), so that the pointer moving with the button
-// held still reaches the board.
+// The window's menu when the system asks for it other than by the mouse. With the mouse it opens
+// when the right button is released (see mouseReleaseEvent), so that the pointer moving with the
+// button held still reaches the board.
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() != QContextMenuEvent::Mouse) {

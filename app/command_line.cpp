@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_line.h"
+
+#include "pair_text.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+// The options Qt's application object takes for itself; named here only so that the parser lets
+// them by.
+void letQtOptionsBy(QCommandLineParser& parser)
+{
+    const auto add = [&parser](const char* name, bool takesValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+        add(name, true);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        add(name, false);
+    }
+}
+
+void say(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+CommandLine readCommandLine(int argc, char* argv[])
+{
+    if (argc <= 1) {
+        return {};
+    }
+    int count = argc;
+    const QCoreApplication parsing(count, argv); // the parser's program name and texts
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Shows whether two line segments cross and explains the cross-product "
+                       "test step by step."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("X1..Y4"),
+        QStringLiteral("Start with this pair in the coordinate fields, drawn as Construct draws "
+                       "it; each x from 5 to 350, each y from 5 to 290."),
+        QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4]"));
+    letQtOptionsBy(parser);
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        say(stderr, QStringLiteral("vantrel: %1\n").arg(parser.errorText()));
+        return {std::nullopt, 2};
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        say(stdout, parser.helpText());
+        return {std::nullopt, 0};
+    }
+    if (parser.isSet(version)) {
+        say(stdout, QStringLiteral("vantrel %1\n").arg(QStringLiteral(VANTREL_VERSION)));
+        return {std::nullopt, 0};
+    }
+    const QStringList numbers = parser.positionalArguments();
+    if (numbers.isEmpty()) {
+        return {};
+    }
+    const PairReading reading = pairFromText(numbers.join(QLatin1Char(' ')).toStdString());
+    if (!reading.pair) {
+        say(stderr, QStringLiteral("vantrel: %1\n").arg(QString::fromStdString(reading.problem)));
+        return {std::nullopt, 2};
+    }
+    return {reading.pair, std::nullopt};
+}

@@ -1,0 +1,388 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board.h"
+#include "fixtures.h"
+#include "form_driver.h"
+#include "main_window_fixture.h"
+#include "spin_edit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What a user sees of the explanation between two presses of Step.
+struct Seen
+{
+    QString status;
+    QString numbers;
+    QString verdict;
+    int stage = 0;
+    bool stepEnabled = false;
+    QImage board;
+
+    bool operator==(const Seen& other) const
+    {
+        return status == other.status && numbers == other.numbers && verdict == other.verdict &&
+               stage == other.stage && stepEnabled == other.stepEnabled && board == other.board;
+    }
+};
+
+char* toString(const Seen& seen)
+{
+    return qstrdup(QStringLiteral("stage %1, Step %2, \"%3\"")
+                       .arg(seen.stage)
+                       .arg(seen.stepEnabled ? "on" : "off", seen.status)
+                       .toUtf8()
+                       .constData());
+}
+
+QAction* action(const QWidget& window, const QString& text)
+{
+    const QList<QAction*> all = window.actions();
+    for (QAction* each : all) {
+        if (each->text() == text) {
+            return each;
+        }
+    }
+    qFatal("no action %s", qPrintable(text));
+}
+
+void pressKey(QKeyCombination key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+} // namespace
+
+class TestTeaching : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void stepBackRetracesEachPress_data();
+    void stepBackRetracesEachPress();
+    void restartGoesBackToTheDefinedPair();
+    void aFieldKeepsBackspaceAndPaste();
+    void examplesDefineTheirPair();
+    void pasteDefinesWhatCopyCopied_data();
+    void pasteDefinesWhatCopyCopied();
+    void pasteTellsWhyNothingWasPasted();
+    void examplesAndPasteWaitForPointEntry();
+    void saveWritesThePixelsAsPng();
+    void saveWritesTheStrokesAsSvg();
+    void aFigureThatCannotBeWrittenIsReported();
+    void theMenuOpensWithTheMouseAndTheKeyboard();
+    void aRightClickOnTheBoardFixesNoPoint();
+
+private:
+    Seen seen() const
+    {
+        const auto* statusLine = control<QLabel>(*form, "Label16");
+        return {statusLine->text(),
+                statusLine->toolTip(),
+                labelText(*form, "Label1"),
+                form->state().StepState,
+                button(*form, "Button4")->isEnabled(),
+                boardPixels(*form)};
+    }
+    void step() { clickButton(button(*form, "Button4")); }
+    void stepBack() { pressKey(Qt::Key_Backspace); }
+    QMessageBox* message() const { return form->findChild<QMessageBox*>(); }
+};
+
+void TestTeaching::stepBackRetracesEachPress_data()
+{
+    QTest::addColumn<int>("before");       // presses on the typed crossing pair first
+    QTest::addColumn<SegmentPair>("pair"); // then defined, and explained with
+    QTest::addColumn<int>("presses");
+
+    QTest::newRow("crossing, to its conclusion") << 0 << pairs::typedDefaults << 5;
+    QTest::newRow("parallel, concluded at Step 2") << 0 << pairs::parallel << 2;
+    QTest::newRow("the second fails, at Step 3") << 0 << pairs::secondFails << 3;
+    QTest::newRow("collinear apart, at Step 4") << 0 << pairs::collinearApart << 4;
+    QTest::newRow("crossing, part way") << 0 << pairs::typedDefaults << 3;
+    // Construct in the middle of an explanation: the stage stays, with an empty status line.
+    QTest::newRow("parallel put in at stage 4, waiting") << 3 << pairs::parallel << 2;
+    QTest::newRow("crossing put in at stage 4, going on") << 3 << pairs::typedDefaults << 2;
+}
+
+// Each Step back shows exactly what the window showed one press earlier, down to the pair as
+// it was defined, and no further; Step then shows the same again.
+void TestTeaching::stepBackRetracesEachPress()
+{
+    QFETCH(int, before);
+    QFETCH(SegmentPair, pair);
+    QFETCH(int, presses);
+
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < before; ++press) {
+        step();
+    }
+    constructPair(*form, pair);
+    QList<Seen> forward{seen()};
+    for (int press = 0; press < presses; ++press) {
+        step();
+        forward.append(seen());
+    }
+    button(*form, "Button3")->setFocus(Qt::TabFocusReason);
+    for (int press = presses - 1; press >= 0; --press) {
+        stepBack();
+        QCOMPARE(seen(), forward[press]);
+    }
+    stepBack(); // before the first Step of the pair: nothing
+    QCOMPARE(seen(), forward[0]);
+    for (int press = 1; press <= presses; ++press) {
+        step();
+        QCOMPARE(seen(), forward[press]);
+    }
+}
+
+void TestTeaching::restartGoesBackToTheDefinedPair()
+{
+    QAction* restart = action(*form, "Restart the explanation");
+    QAction* back = action(*form, "Step back");
+    constructPair(*form, pairs::typedDefaults);
+    QVERIFY(!restart->isEnabled());
+    QVERIFY(!back->isEnabled());
+    const Seen defined = seen();
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    QVERIFY(restart->isEnabled());
+    restart->trigger();
+    QCOMPARE(seen(), defined);
+    QVERIFY(!back->isEnabled());
+
+    step();
+    clickButton(button(*form, "Button1")); // Clear starts again too
+    QVERIFY(!back->isEnabled());
+}
+
+void TestTeaching::aFieldKeepsBackspaceAndPaste()
+{
+    constructPair(*form, pairs::typedDefaults);
+    step();
+    step();
+    const Seen before = seen();
+    SpinEdit* x1 = field(*form, "SpinEdit1");
+    x1->setFocus(Qt::TabFocusReason);
+    x1->findChild<QLineEdit*>()->end(false);
+    stepBack();
+    QCOMPARE(x1->findChild<QLineEdit*>()->text(), QStringLiteral("10"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QCOMPARE(x1->findChild<QLineEdit*>()->text(), QStringLiteral("103"));
+    QCOMPARE(seen(), before);
+}
+
+void TestTeaching::examplesDefineTheirPair()
+{
+    // The submenu of the window's menu, which holds the window's actions.
+    auto* menu = qobject_cast<QMenu*>(action(*form, "Paste a pair")->parent());
+    QVERIFY(menu != nullptr);
+    auto* examples = menu->findChild<QMenu*>();
+    QVERIFY(examples != nullptr);
+    QCOMPARE(examples->title(), QStringLiteral("Examples"));
+    QStringList names;
+    for (QAction* example : examples->actions()) {
+        names << example->text();
+    }
+    QCOMPARE(names, (QStringList{"Crossing", "Apart", "Parallel", "Touching at an end",
+                                 "One end on the other segment (a T)", "Collinear and overlapping",
+                                 "Collinear and apart"}));
+
+    examples->actions().at(6)->trigger();
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 40)  (100; 100)"));
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(160; 160)  (250; 250)"));
+    QCOMPARE(field(*form, "SpinEdit4")->value(), 250);
+    QCOMPARE(field(*form, "SpinEdit8")->value(), 250);
+    QVERIFY(form->state().BoardLocked);
+    QVERIFY(button(*form, "Button4")->isEnabled());
+    QVERIFY(hasDotAt(boardPixels(*form), {250, 250}));
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    QCOMPARE(labelText(*form, "Label16"), messages::step4Fails);
+}
+
+void TestTeaching::pasteDefinesWhatCopyCopied_data()
+{
+    QTest::addColumn<bool>("copied"); // else spreadsheet cells
+    QTest::newRow("what Ctrl+C copied") << true;
+    QTest::newRow("spreadsheet cells") << false;
+}
+
+void TestTeaching::pasteDefinesWhatCopyCopied()
+{
+    QFETCH(bool, copied);
+    const SegmentPair pasted = pairs::secondFails;
+    if (copied) {
+        constructPair(*form, pasted);
+        pressKey(Qt::CTRL | Qt::Key_C);
+        constructPair(*form, pairs::typedDefaults);
+    } else {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("100\t100\t200\t100\n300\t50\t300\t150\n"));
+    }
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QCOMPARE(form->state().pair, pasted);
+    QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 100)  (200; 100)"));
+    QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(300; 50)  (300; 150)"));
+    QCOMPARE(field(*form, "SpinEdit3")->value(), 300);
+    QCOMPARE(field(*form, "SpinEdit7")->value(), 50);
+    QVERIFY(hasDotAt(boardPixels(*form), {300, 150}));
+    QVERIFY(message() == nullptr);
+}
+
+void TestTeaching::pasteTellsWhyNothingWasPasted()
+{
+    constructPair(*form, pairs::typedDefaults);
+    step();
+    const Seen before = seen();
+    QGuiApplication::clipboard()->setText(QStringLiteral("100 100 200 200 50 220 150 300"));
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QVERIFY(message() != nullptr);
+    QCOMPARE(message()->text(),
+             QStringLiteral("Nothing was pasted. y4 is 300, outside its range 5 to 290."));
+    QCOMPARE(seen(), before);
+    QCOMPARE(field(*form, "SpinEdit8")->value(), 80);
+}
+
+void TestTeaching::examplesAndPasteWaitForPointEntry()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("100 100 200 200 50 220 150 80"));
+    boardClickAt(*form, {40, 50}); // entry has begun: Construct waits for the fourth click
+    QVERIFY(!action(*form, "Paste a pair")->isEnabled());
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QCOMPARE(form->state().EntryPhase, 2);
+    QVERIFY(labelText(*form, "Label5").isEmpty());
+}
+
+void TestTeaching::saveWritesThePixelsAsPng()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.png"));
+    form->setSaveFileNameSource([path] { return path; });
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    pressKey(Qt::CTRL | Qt::Key_S);
+    const QImage saved(path);
+    QCOMPARE(saved.size(), QSize(361, 297));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), boardPixels(*form));
+    QVERIFY(message() == nullptr);
+}
+
+void TestTeaching::saveWritesTheStrokesAsSvg()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.svg"));
+    form->setSaveFileNameSource([path] { return path; });
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    action(*form, "Save the figure...")->trigger();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QStringList lines;
+    QStringList rectangles;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes a = svg.attributes();
+        const auto at = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
+        if (svg.name() == QLatin1String("line")) {
+            lines << QStringList{at("x1"), at("y1"), at("x2"), at("y2"), at("stroke")}.join(' ');
+        } else if (svg.name() == QLatin1String("rect") && !at("stroke").isEmpty()) {
+            rectangles << QStringList{at("x"),      at("y"),      at("width"),
+                                      at("height"), at("stroke"), at("stroke-width"),
+                                      at("fill")}
+                              .join(' ');
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    // Each line and border along the middle of the pixels the board sets for it.
+    QCOMPARE(lines,
+             (QStringList{"100.5 100.5 200.5 200.5 #000000", "50.5 220.5 150.5 80.5 #000000"}));
+    QCOMPARE(rectangles, (QStringList{
+                             "1.5 1.5 358 294 #000000 1 #ffffff", // the frame
+                             "149.5 79.5 1 1 #000000 3 #ffffff",  // the dots: p4, p1, p2, p3
+                             "99.5 99.5 1 1 #000000 3 #ffffff",
+                             "199.5 199.5 1 1 #000000 3 #ffffff",
+                             "49.5 219.5 1 1 #000000 3 #ffffff",
+                             "100.5 100.5 99 99 #ff0000 1 none", // the bounding rectangles
+                             "50.5 80.5 99 139 #0000ff 1 none",
+                         }));
+}
+
+void TestTeaching::aFigureThatCannotBeWrittenIsReported()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no such folder/figure.png"));
+    form->setSaveFileNameSource([path] { return path; });
+    constructPair(*form, pairs::typedDefaults);
+    const QString status = labelText(*form, "Label16");
+    pressKey(Qt::CTRL | Qt::Key_S);
+    QVERIFY(message() != nullptr);
+    QVERIFY2(message()->text().startsWith(QStringLiteral("The figure could not be saved as ") +
+                                          path + ": "),
+             qPrintable(message()->text()));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(labelText(*form, "Label16"), status);
+}
+
+void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
+{
+    QTest::mouseClick(form.get(), Qt::RightButton, {}, {640, 300}); // the window's background
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList entries;
+    for (QAction* each : menu->actions()) {
+        if (!each->isSeparator()) {
+            entries << (each->text() + ' ' + each->shortcut().toString()).trimmed();
+        }
+    }
+    QCOMPARE(entries, (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
+                                   "Paste a pair Ctrl+V", "Copy Ctrl+C",
+                                   "Save the figure... Ctrl+S", "Help F1", "Exit Ctrl+Q"}));
+    menu->close();
+
+    button(*form, "Button3")->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::SHIFT | Qt::Key_F10);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) == menu);
+    menu->close();
+    QCOMPARE(button(*form, "Button6")->toolTip(), QStringLiteral("Open the help window (F1)"));
+    QCOMPARE(button(*form, "Button3")->toolTip(), QStringLiteral("End the program (Ctrl+Q)"));
+}
+
+void TestTeaching::aRightClickOnTheBoardFixesNoPoint()
+{
+    boardMove(*form, {40, 50});
+    const QImage before = boardPixels(*form);
+    boardPress(*form, {40, 50}, Qt::RightButton);
+    boardRelease(*form, {40, 50}, Qt::RightButton);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(form->state().EntryPhase, 0);
+    QCOMPARE(boardPixels(*form), before);
+}
+
+QTEST_MAIN(TestTeaching)
+#include "test_teaching.moc"
