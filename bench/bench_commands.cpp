@@ -5,6 +5,8 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 // Each command as a user gives it, through the real main window, until the event queue is
@@ -59,6 +61,33 @@ void Step(benchmark::State& state)
     }
 }
 
+// Back from the stage given, drawn rectangles and all.
+void StepBack(benchmark::State& state)
+{
+    const int stage = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        press("Button5"); // a new pair, so a new history
+        for (int done = 1; done < stage; ++done) {
+            press("Button4");
+        }
+        state.ResumeTiming();
+        QTest::keyClick(form, Qt::Key_Backspace);
+        settle();
+    }
+}
+
+void Paste(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Coordinates of the first segment: (100; 100)  (200; 200)\n"
+                       "Coordinates of the second segment: (50; 220)  (150; 80)"));
+    for (auto _ : state) {
+        QTest::keyClick(form, Qt::Key_V, Qt::ControlModifier);
+        settle();
+    }
+}
+
 void MouseMoveWhilePlacingASecondEnd(benchmark::State& state)
 {
     press("Button5");
@@ -93,6 +122,8 @@ BENCHMARK(Construct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Clear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Step)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepBack)->DenseRange(2, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Paste)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MouseMoveWhilePlacingASecondEnd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardClick)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line: --help and --version answer without a display, wrong arguments are refused
+# with a message and exit code 2 before any window, a pair and Qt's own options are taken.
+# Usage: command_line_test.sh VANTREL VERSION
+set -euo pipefail
+
+vantrel=$1
+version=$2
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No display of any kind: a program that tried to open a window would abort.
+without_display() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$vantrel" "$@" >"$work/out" 2>"$work/err"
+}
+
+status=0
+without_display --help || status=$?
+[[ $status -eq 0 ]] || fail "--help ended with $status: $(cat "$work/err")"
+grep -q '^Usage: .*vantrel \[options\] \[X1 Y1 X2 Y2 X3 Y3 X4 Y4\]$' "$work/out" ||
+  fail "--help printed: $(cat "$work/out")"
+grep -q 'each x from 5 to 350, each y from 5 to' "$work/out" || fail "--help gives no ranges"
+
+status=0
+without_display --version || status=$?
+[[ $status -eq 0 && "$(cat "$work/out")" == "vantrel $version" ]] ||
+  fail "--version ended with $status and printed: $(cat "$work/out")"
+
+refused() {
+  local expected=$1
+  shift
+  status=0
+  without_display "$@" || status=$?
+  [[ $status -eq 2 ]] || fail "$* ended with $status: $(cat "$work/err")"
+  [[ "$(cat "$work/err")" == "vantrel: $expected" ]] || fail "$* said: $(cat "$work/err")"
+  [[ ! -s "$work/out" ]] || fail "$* printed on standard output"
+}
+refused "Found 7 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4." \
+  100 100 200 200 50 220 150
+refused "y4 is 291, outside its range 5 to 290." 100 100 200 200 50 220 150 291
+refused "x1 is 4, outside its range 5 to 350." 4 100 200 200 50 220 150 80
+refused "\"1e2\" is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4." \
+  1e2 100 200 200 50 220 150 80
+refused "Unknown option 'colour'." --colour 100 100 200 200 50 220 150 80
+
+# A pair, with Qt's own options before it: the program runs until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$vantrel" -style fusion -platform offscreen \
+  100 100 200 200 50 220 150 80 >"$work/out" 2>"$work/err" || status=$?
+[[ $status -eq 124 ]] || fail "with a pair it ended with $status: $(cat "$work/err")"
+echo "PASS: the command line"
