@@ -106,15 +106,20 @@ void TestTeaching::stepBackRetracesEachPress_data()
     QTest::addColumn<int>("before");       // presses on the typed crossing pair first
     QTest::addColumn<SegmentPair>("pair"); // then defined, and explained with
     QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("byRandom"); // the pair comes from Random rather than Construct
 
-    QTest::newRow("crossing, to its conclusion") << 0 << pairs::typedDefaults << 5;
-    QTest::newRow("parallel, concluded at Step 2") << 0 << pairs::parallel << 2;
-    QTest::newRow("the second fails, at Step 3") << 0 << pairs::secondFails << 3;
-    QTest::newRow("collinear apart, at Step 4") << 0 << pairs::collinearApart << 4;
-    QTest::newRow("crossing, part way") << 0 << pairs::typedDefaults << 3;
-    // Construct in the middle of an explanation: the stage stays, with an empty status line.
-    QTest::newRow("parallel put in at stage 4, waiting") << 3 << pairs::parallel << 2;
-    QTest::newRow("crossing put in at stage 4, going on") << 3 << pairs::typedDefaults << 2;
+    QTest::newRow("crossing, to its conclusion") << 0 << pairs::typedDefaults << 5 << false;
+    QTest::newRow("parallel, concluded at Step 2") << 0 << pairs::parallel << 2 << false;
+    QTest::newRow("the second fails, at Step 3") << 0 << pairs::secondFails << 3 << false;
+    QTest::newRow("collinear apart, at Step 4") << 0 << pairs::collinearApart << 4 << false;
+    QTest::newRow("crossing, part way") << 0 << pairs::typedDefaults << 3 << false;
+    QTest::newRow("a random pair") << 0 << pairs::typedDefaults << 5 << true;
+    // A new pair in the middle of an explanation: the stage stays, with an empty status line.
+    QTest::newRow("parallel put in at stage 4, waiting") << 3 << pairs::parallel << 2 << false;
+    QTest::newRow("crossing put in at stage 4, going on")
+        << 3 << pairs::typedDefaults << 2 << false;
+    QTest::newRow("a random parallel pair at stage 3") << 2 << pairs::parallel << 2 << true;
+    QTest::newRow("a random crossing pair at stage 5") << 4 << pairs::typedDefaults << 1 << true;
 }
 
 // Each Step back shows exactly what the window showed one press earlier, down to the pair as
@@ -124,12 +129,18 @@ void TestTeaching::stepBackRetracesEachPress()
     QFETCH(int, before);
     QFETCH(SegmentPair, pair);
     QFETCH(int, presses);
+    QFETCH(bool, byRandom);
 
     constructPair(*form, pairs::typedDefaults);
     for (int press = 0; press < before; ++press) {
         step();
     }
-    constructPair(*form, pair);
+    if (byRandom) {
+        form->setRandomPairSource([pair] { return pair; });
+        clickButton(button(*form, "Button2"));
+    } else {
+        constructPair(*form, pair);
+    }
     QList<Seen> forward{seen()};
     for (int press = 0; press < presses; ++press) {
         step();
