@@ -283,8 +283,8 @@ void TestTeaching::examplesAndPasteWaitForPointEntry()
 void TestTeaching::saveWritesThePixelsAsPng()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("figure.png"));
-    form->setSaveFileNameSource([path] { return path; });
+    QString path = folder.filePath(QStringLiteral("figure.png"));
+    form->setSaveFileNameSource([&path] { return path; });
     constructPair(*form, pairs::typedDefaults);
     for (int press = 0; press < 4; ++press) {
         step();
@@ -299,8 +299,8 @@ void TestTeaching::saveWritesThePixelsAsPng()
 void TestTeaching::saveWritesTheStrokesAsSvg()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("figure.svg"));
-    form->setSaveFileNameSource([path] { return path; });
+    QString path = folder.filePath(QStringLiteral("figure.svg"));
+    form->setSaveFileNameSource([&path] { return path; });
     constructPair(*form, pairs::typedDefaults);
     for (int press = 0; press < 4; ++press) {
         step();
@@ -345,8 +345,8 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
 void TestTeaching::aFigureThatCannotBeWrittenIsReported()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("no such folder/figure.png"));
-    form->setSaveFileNameSource([path] { return path; });
+    QString path = folder.filePath(QStringLiteral("no such folder/figure.png"));
+    form->setSaveFileNameSource([&path] { return path; });
     constructPair(*form, pairs::typedDefaults);
     const QString status = labelText(*form, "Label16");
     pressKey(Qt::CTRL | Qt::Key_S);
