@@ -7,8 +7,7 @@
 
 std::optional<EntryMove> entryMove(const EntryState& state, Point pointer)
 {
-    if (state.BoardLocked || state.EntryComplete || pointer.x >= boardWidth ||
-        pointer.y >= boardHeight) {
+    if (!takesPoints(state) || pointer.x >= boardWidth || pointer.y >= boardHeight) {
         return std::nullopt;
     }
     const bool firstSegment = state.EntrySegment == 1;

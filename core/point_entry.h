@@ -17,6 +17,13 @@ struct EntryState
     bool BoardLocked = false;   // set exactly while the board is disabled; moves are ignored
 };
 
+// Whether the board is open for point entry: neither a typed or random pair nor a complete
+// entry shows on it.
+inline bool takesPoints(const EntryState& state)
+{
+    return !state.BoardLocked && !state.EntryComplete;
+}
+
 // A pointer move that point entry takes.
 struct EntryMove
 {

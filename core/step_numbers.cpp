@@ -6,6 +6,7 @@
 #include "exact_cross.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -17,26 +18,66 @@ void appendInteger(std::string& text, std::int64_t value)
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void appendDecimal(std::string& text, ExactProduct value)
+// A cross product has at most 21 decimal digits, a product of two at most 41.
+using Digits = std::array<int, 24>;
+using ProductDigits = std::array<int, 48>;
+
+// The decimal digits of a value's magnitude, the lowest first. They come from the remainders, so
+// that no magnitude has to be formed: the lowest 128-bit value has none.
+std::size_t lowestDigitsFirst(ExactProduct value, Digits& digits)
 {
-    if (value >= INT64_MIN && value <= INT64_MAX) {
-        appendInteger(text, static_cast<std::int64_t>(value));
-        return;
-    }
-    // The digits come from the remainders, negative for a negative value, so that no
-    // magnitude has to be formed.
-    char digits[48];
-    char* first = digits + sizeof digits;
-    const bool negative = value < 0;
+    std::size_t count = 0;
     do {
         const int digit = static_cast<int>(value % 10);
-        *--first = static_cast<char>('0' + (negative ? -digit : digit));
+        digits[count++] = digit < 0 ? -digit : digit;
         value /= 10;
     } while (value != 0);
+    return count;
+}
+
+// digits[count - 1] down to digits[0].
+template <std::size_t size>
+void appendHighestFirst(std::string& text, bool negative, const std::array<int, size>& digits,
+                        std::size_t count)
+{
     if (negative) {
-        *--first = '-';
+        text += '-';
     }
-    text.append(first, digits + sizeof digits);
+    while (count > 0) {
+        text += static_cast<char>('0' + digits[--count]);
+    }
+}
+
+void appendDecimal(std::string& text, ExactProduct value)
+{
+    Digits digits{};
+    appendHighestFirst(text, value < 0, digits, lowestDigitsFirst(value, digits));
+}
+
+// a * b, which for two cross products can need 134 bits, more than any integer type here holds:
+// multiplied out digit by digit.
+void appendProduct(std::string& text, ExactProduct a, ExactProduct b)
+{
+    Digits aDigits{};
+    Digits bDigits{};
+    const std::size_t aCount = lowestDigitsFirst(a, aDigits);
+    const std::size_t bCount = lowestDigitsFirst(b, bDigits);
+    ProductDigits product{};
+    for (std::size_t i = 0; i < aCount; ++i) {
+        for (std::size_t j = 0; j < bCount; ++j) {
+            product[i + j] += aDigits[i] * bDigits[j];
+        }
+    }
+    std::size_t count = aCount + bCount;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        product[i + 1] += product[i] / 10;
+        product[i] %= 10;
+    }
+    while (count > 1 && product[count - 1] == 0) {
+        --count;
+    }
+    const bool zero = count == 1 && product[0] == 0;
+    appendHighestFirst(text, !zero && (a < 0) != (b < 0), product, count);
 }
 
 void appendPointName(std::string& text, End end)
@@ -79,10 +120,17 @@ void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
     text += '\n';
 }
 
-void appendRelation(std::string& text, const char* product, bool notPositive)
+// "d1 * d2 = -119000000 <= 0: holds"
+void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firstIndex, bool holds)
 {
-    text += product;
-    text += notPositive ? " <= 0\n" : " > 0\n";
+    text += 'd';
+    text += static_cast<char>('1' + firstIndex);
+    text += " * d";
+    text += static_cast<char>('2' + firstIndex);
+    text += " = ";
+    appendProduct(text, exactCross(pair, crossTerms[firstIndex]),
+                  exactCross(pair, crossTerms[firstIndex + 1]));
+    text += holds ? " <= 0: holds\n" : " <= 0: does not hold\n";
 }
 
 void appendRange(std::string& text, std::int32_t a, std::int32_t b)
@@ -127,21 +175,26 @@ const char* decisionText(Decision decision)
 
 } // namespace
 
-std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
+std::string stepNumbersText(const std::optional<SegmentPair>& shownPair, const Explained& explained)
 {
+    if (!shownPair) {
+        return "Define a pair first: type its ends and press Construct, press Random, or click "
+               "four points on the board.";
+    }
     const int announced = explained.partsAnnounced;
     if (announced == 0) {
         return "Press Step to see the numbers of the test.";
     }
+    const SegmentPair& pair = *shownPair;
     std::string text;
     text.reserve(512);
     appendCross(text, pair, 0);
     appendCross(text, pair, 1);
-    appendRelation(text, "d1 * d2", firstInequality(pair));
+    appendRelation(text, pair, 0, firstInequality(pair));
     if (announced >= 2) {
         appendCross(text, pair, 2);
         appendCross(text, pair, 3);
-        appendRelation(text, "d3 * d4", secondInequality(pair));
+        appendRelation(text, pair, 2, secondInequality(pair));
     }
     if (announced >= 3) {
         appendRectangle(text, "first", pair.p1, pair.p2);

@@ -18,9 +18,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -262,6 +264,7 @@ void TForm1::Image1Click()
         viewerState.EntryComplete = true;
         apply(enableRules::entryCompleted);
         showVerdict();
+        showStepNumbersAtTheCurrentStage();
         showWhetherTheBoardTakesPoints();
         startExplanationHistory();
     }
@@ -289,8 +292,7 @@ void TForm1::openBoardForEntry(const EnableRule& rule)
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.
 void TForm1::showWhetherTheBoardTakesPoints()
 {
-    const bool takesPoints = !viewerState.BoardLocked && !viewerState.EntryComplete;
-    ui->Image1->setCursor(takesPoints ? Qt::CrossCursor : Qt::ArrowCursor);
+    ui->Image1->setCursor(takesPoints(viewerState) ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 // Qt gives the pointer to the control under its position rounded to whole pixels, so at a
@@ -549,16 +551,31 @@ void TForm1::showStatus(const std::string& text)
 void TForm1::showStepNumbers(const Explained& shown)
 {
     explained = shown;
-    const QString numbers = QString::fromStdString(stepNumbersText(viewerState.pair, shown));
+    const QString numbers = QString::fromStdString(stepNumbersText(shownPair(), shown));
+    const QString before = ui->Label16->toolTip();
     ui->Label16->setToolTip(numbers);
     ui->Bevel1->setToolTip(numbers);
     ui->Label16->setAccessibleDescription(numbers);
+    // A tooltip keeps its text while it is shown, which Step pressed from the keyboard leaves it.
+    if (QToolTip::isVisible() && QToolTip::text() == before && numbers != before) {
+        QToolTip::showText(QCursor::pos(), numbers,
+                           ui->Label16->underMouse() ? ui->Label16 : ui->Bevel1);
+    }
 }
 
 // Random, Construct and Clear leave the stage as it is; the numbers follow the new pair.
 void TForm1::showStepNumbersAtTheCurrentStage()
 {
     showStepNumbers(explainedBefore(viewerState.StepState));
+}
+
+// The pair that the board shows: none while it is cleared or takes points.
+std::optional<SegmentPair> TForm1::shownPair() const
+{
+    if (takesPoints(viewerState)) {
+        return std::nullopt;
+    }
+    return viewerState.pair;
 }
 
 void TForm1::showVerdict()

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -97,6 +98,7 @@ private:
     void showStatus(const std::string& text);
     void showStepNumbers(const Explained& shown);
     void showStepNumbersAtTheCurrentStage();
+    std::optional<SegmentPair> shownPair() const;
     void showVerdict();
 
     std::unique_ptr<Ui::TForm1> ui;

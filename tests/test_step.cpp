@@ -49,6 +49,7 @@ private slots:
     void screenReadersReadEachMessage();
     void numbersFollowTheExplanation();
     void numbersShowOverTheStatusLineAndItsFrame();
+    void shownNumbersFollowStepFromTheKeyboard();
 
 private:
     void step() { clickButton(button(*form, "Button4")); }
@@ -195,7 +196,9 @@ void TestStep::screenReadersReadEachMessage()
 void TestStep::numbersFollowTheExplanation()
 {
     const QStringList pressStep{"Press Step to see the numbers of the test."};
-    QCOMPARE(numbers(), pressStep);
+    const QStringList defineAPair{"Define a pair first: type its ends and press Construct, press "
+                                  "Random, or click four points on the board."};
+    QCOMPARE(numbers(), defineAPair);
     clickButton(button(*form, "Button5"));
     QCOMPARE(numbers(), pressStep);
 
@@ -216,7 +219,7 @@ void TestStep::numbersFollowTheExplanation()
     constructPair(*form, parallel);
     QCOMPARE(numbers().size(), 9);
     QCOMPARE(numbers().first(), QStringLiteral("d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200"));
-    QCOMPARE(numbers()[2], QStringLiteral("d1 * d2 > 0"));
+    QCOMPARE(numbers()[2], QStringLiteral("d1 * d2 = 40000 <= 0: does not hold"));
 
     constructPair(*form, typedDefaults);
     step();
@@ -236,6 +239,13 @@ void TestStep::numbersFollowTheExplanation()
              QStringLiteral("Decided by d1 * d2 > 0: the segments do not cross."));
 
     clickButton(button(*form, "Button1"));
+    QCOMPARE(numbers(), defineAPair);
+    // Point entry: a pair once its fourth end is fixed.
+    for (const QPoint end : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250)}) {
+        boardClickAt(*form, end);
+    }
+    QCOMPARE(numbers(), defineAPair);
+    boardClickAt(*form, {300, 50});
     QCOMPARE(numbers(), pressStep);
 }
 
@@ -252,6 +262,26 @@ void TestStep::numbersShowOverTheStatusLineAndItsFrame()
         QToolTip::hideText();
         QTest::mouseMove(widget, at);
         QTRY_COMPARE(QToolTip::text(), expected);
+    }
+}
+
+// Step pressed with the Space key while the pointer rests on the status line: the tooltip that is
+// shown takes the new numbers at once.
+void TestStep::shownNumbersFollowStepFromTheKeyboard()
+{
+    clickButton(button(*form, "Button5"));
+    button(*form, "Button4")->setFocus();
+    QWidget* statusLine = control<QLabel>(*form, "Label16");
+    QTest::mouseMove(statusLine, {5, 5});
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Press Step to see the numbers of the test."));
+
+    for (const int lines : {3, 6, 9}) {
+        QTest::keyClick(button(*form, "Button4"), Qt::Key_Space);
+        settle();
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), statusLine->toolTip());
+        QCOMPARE(QToolTip::text().count('\n') + 1, lines);
     }
 }
 

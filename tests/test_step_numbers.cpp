@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,10 @@ const SegmentPair extremeX{{minCoordinate, minCoordinate},
 
 const QString typedFirst = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
                            "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
-                           "d1 * d2 <= 0";
+                           "d1 * d2 = -119000000 <= 0: holds";
 const QString typedSecond = "d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000\n"
                             "d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000\n"
-                            "d3 * d4 <= 0";
+                            "d3 * d4 = -95000000 <= 0: holds";
 const QString typedRectangles = "first: x 100..200, y 100..200\n"
                                 "second: x 50..150, y 80..220\n"
                                 "x ranges overlap, y ranges overlap";
@@ -47,17 +48,46 @@ std::vector<std::string_view> linesOf(std::string_view text)
     }
 }
 
-// The sign of the number that ends the line: -1, 0 or 1.
-int signAtEnd(std::string_view line)
+// The number that ends the line.
+std::string_view numberAtEnd(std::string_view line)
 {
-    const std::string_view number = line.substr(line.rfind(' ') + 1);
+    return line.substr(line.rfind(' ') + 1);
+}
+
+// The sign of a number written in decimal: -1, 0 or 1.
+int signOf(std::string_view number)
+{
     return number == "0" ? 0 : number.front() == '-' ? -1 : 1;
 }
 
-// Whether the signs of two factors make their product at most 0, worked out apart from the core.
-bool notPositive(int sign1, int sign2)
+// The product in "d1 * d2 = PRODUCT <= 0: ...".
+std::string_view productIn(std::string_view relation)
 {
-    return sign1 * sign2 <= 0;
+    const std::size_t start = relation.find(" = ") + 3;
+    return relation.substr(start, relation.find(' ', start) - start);
+}
+
+// Whether a relation line says that it holds, and that it is the relation of the two factors.
+bool saysItHolds(std::string_view relation, std::string_view name)
+{
+    return relation.substr(0, name.size()) == name &&
+           relation.substr(relation.size() - 7) == ": holds";
+}
+
+// A relation's product against the factors on the two lines before it: its sign always, its value
+// where the factors are small enough to multiply here.
+bool productAgrees(std::string_view relation, std::string_view factor1, std::string_view factor2)
+{
+    const std::string_view a = numberAtEnd(factor1);
+    const std::string_view b = numberAtEnd(factor2);
+    const std::string_view product = productIn(relation);
+    if (signOf(product) != signOf(a) * signOf(b)) {
+        return false;
+    }
+    if (a.size() > 9 || b.size() > 9) {
+        return true;
+    }
+    return std::to_string(std::stoll(std::string(a)) * std::stoll(std::string(b))) == product;
 }
 
 } // namespace
@@ -69,6 +99,7 @@ class TestStepNumbers : public QObject
 private slots:
     void text_data();
     void text();
+    void withoutAPairSaysWhatToDoFirst();
     void agreesWithTheTestOnTheGrid_data();
     void agreesWithTheTestOnTheGrid();
 };
@@ -96,25 +127,25 @@ void TestStepNumbers::text_data()
         << parallel << 2
         << "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
            "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
-           "d1 * d2 > 0\n"
+           "d1 * d2 = 40000 <= 0: does not hold\n"
            "Decided by d1 * d2 > 0: the segments do not cross.";
     QTest::newRow("the second inequality fails, concluded at Step 3")
         << secondFails << 3
         << "d1 = (p3-p1)x(p2-p1) = (200, -50)x(100, 0) = 5000\n"
            "d2 = (p4-p1)x(p2-p1) = (200, 50)x(100, 0) = -5000\n"
-           "d1 * d2 <= 0\n"
+           "d1 * d2 = -25000000 <= 0: holds\n"
            "d3 = (p1-p3)x(p4-p3) = (-200, 50)x(0, 100) = -20000\n"
            "d4 = (p2-p3)x(p4-p3) = (-100, 50)x(0, 100) = -10000\n"
-           "d3 * d4 > 0\n"
+           "d3 * d4 = 200000000 <= 0: does not hold\n"
            "Decided by d3 * d4 > 0: the segments do not cross.";
     QTest::newRow("collinear apart, concluded at Step 4")
         << collinearApart << 4
         << "d1 = (p3-p1)x(p2-p1) = (20, 20)x(10, 10) = 0\n"
            "d2 = (p4-p1)x(p2-p1) = (30, 30)x(10, 10) = 0\n"
-           "d1 * d2 <= 0\n"
+           "d1 * d2 = 0 <= 0: holds\n"
            "d3 = (p1-p3)x(p4-p3) = (-20, -20)x(10, 10) = 0\n"
            "d4 = (p2-p3)x(p4-p3) = (-10, -10)x(10, 10) = 0\n"
-           "d3 * d4 <= 0\n"
+           "d3 * d4 = 0 <= 0: holds\n"
            "first: x 10..20, y 10..20\n"
            "second: x 30..40, y 30..40\n"
            "x ranges do not overlap, y ranges do not overlap\n"
@@ -123,30 +154,30 @@ void TestStepNumbers::text_data()
         << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 2
         << "d1 = (p3-p1)x(p2-p1) = (50, 0)x(100, 0) = 0\n"
            "d2 = (p4-p1)x(p2-p1) = (50, 100)x(100, 0) = -10000\n"
-           "d1 * d2 <= 0\n"
+           "d1 * d2 = 0 <= 0: holds\n"
            "d3 = (p1-p3)x(p4-p3) = (-50, 0)x(0, 100) = -5000\n"
            "d4 = (p2-p3)x(p4-p3) = (50, 0)x(0, 100) = 5000\n"
-           "d3 * d4 <= 0";
+           "d3 * d4 = -25000000 <= 0: holds";
     QTest::newRow("a large X, products beyond 32 bits")
         << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 2
         << "d1 = (p3-p1)x(p2-p1) = (280, 0)x(280, 230) = 64400\n"
            "d2 = (p4-p1)x(p2-p1) = (0, 230)x(280, 230) = -64400\n"
-           "d1 * d2 <= 0\n"
+           "d1 * d2 = -4147360000 <= 0: holds\n"
            "d3 = (p1-p3)x(p4-p3) = (-280, 0)x(-280, 230) = -64400\n"
            "d4 = (p2-p3)x(p4-p3) = (0, 230)x(-280, 230) = 64400\n"
-           "d3 * d4 <= 0";
+           "d3 * d4 = -4147360000 <= 0: holds";
     QTest::newRow("the 32-bit extremes, differences of 33 bits and products beyond 64")
         << extremeX << 3
         << "d1 = (p3-p1)x(p2-p1) = (0, 4294967295)x(4294967295, 4294967295) = "
            "-18446744065119617025\n"
            "d2 = (p4-p1)x(p2-p1) = (4294967295, 0)x(4294967295, 4294967295) = "
            "18446744065119617025\n"
-           "d1 * d2 <= 0\n"
+           "d1 * d2 = -340282366604025813516997721482669850625 <= 0: holds\n"
            "d3 = (p1-p3)x(p4-p3) = (0, -4294967295)x(4294967295, -4294967295) = "
            "18446744065119617025\n"
            "d4 = (p2-p3)x(p4-p3) = (4294967295, 0)x(4294967295, -4294967295) = "
            "-18446744065119617025\n"
-           "d3 * d4 <= 0\n"
+           "d3 * d4 = -340282366604025813516997721482669850625 <= 0: holds\n"
            "first: x -2147483648..2147483647, y -2147483648..2147483647\n"
            "second: x -2147483648..2147483647, y -2147483648..2147483647\n"
            "x ranges overlap, y ranges overlap";
@@ -166,6 +197,13 @@ void TestStepNumbers::text()
     QCOMPARE(QString::fromStdString(stepNumbersText(pair, explained)), text);
 }
 
+void TestStepNumbers::withoutAPairSaysWhatToDoFirst()
+{
+    QCOMPARE(QString::fromStdString(stepNumbersText(std::nullopt, explainedBefore(1))),
+             QStringLiteral("Define a pair first: type its ends and press Construct, press Random, "
+                            "or click four points on the board."));
+}
+
 void TestStepNumbers::agreesWithTheTestOnTheGrid_data()
 {
     QTest::addColumn<int>("side");
@@ -176,8 +214,8 @@ void TestStepNumbers::agreesWithTheTestOnTheGrid_data()
         << 5 << 1073741823 << int(minCoordinate) + 1;
 }
 
-// On every pair with ends on the grid, the signs shown, the relations shown and the core's own
-// inequalities and rectangle test say the same.
+// On every pair with ends on the grid, the products shown, whether each relation is said to hold,
+// and the core's own inequalities and rectangle test say the same.
 void TestStepNumbers::agreesWithTheTestOnTheGrid()
 {
     QFETCH(int, side);
@@ -189,13 +227,13 @@ void TestStepNumbers::agreesWithTheTestOnTheGrid()
         const std::vector<std::string_view> lines = linesOf(text);
         const bool first = firstInequality(pair);
         const bool second = secondInequality(pair);
-        const bool shownFirst = lines[2] == "d1 * d2 <= 0";
-        const bool shownSecond = lines[5] == "d3 * d4 <= 0";
         const bool shownOverlap = lines[8] == "x ranges overlap, y ranges overlap";
-        if (shownFirst != first || notPositive(signAtEnd(lines[0]), signAtEnd(lines[1])) != first ||
-            shownSecond != second ||
-            notPositive(signAtEnd(lines[3]), signAtEnd(lines[4])) != second ||
-            shownOverlap != rectanglesCross(pair)) {
+        if (saysItHolds(lines[2], "d1 * d2 = ") != first ||
+            (signOf(productIn(lines[2])) <= 0) != first ||
+            !productAgrees(lines[2], lines[0], lines[1]) ||
+            saysItHolds(lines[5], "d3 * d4 = ") != second ||
+            (signOf(productIn(lines[5])) <= 0) != second ||
+            !productAgrees(lines[5], lines[3], lines[4]) || shownOverlap != rectanglesCross(pair)) {
             failure = QString::fromLatin1(toByteArray(pair)) + ":\n" + QString::fromStdString(text);
         }
         return failure.isEmpty();
