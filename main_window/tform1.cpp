@@ -9,6 +9,7 @@
 #include "example_pairs.h"
 #include "field_bounds.h"
 #include "figure_file.h"
+#include "numbers_window.h"
 #include "pair_text.h"
 #include "step_numbers.h"
 #include "ui_tform1.h"
@@ -75,6 +76,10 @@ void TForm1::makeCommands()
         connect(examplesMenu->addAction(QString::fromLatin1(example.name)), &QAction::triggered,
                 this, [this, pair] { definePair(pair); });
     }
+    menu->addSeparator();
+    // F2 closes the window from inside it too.
+    numbersAction = command(tr("Numbers of the test"), Qt::Key_F2, &TForm1::toggleNumbersWindow);
+    numbersAction->setCheckable(true);
     menu->addSeparator();
     pasteAction = command(tr("Paste a pair"), QKeySequence::Paste, &TForm1::pastePair);
     command(tr("Copy"), QKeySequence::Copy, &TForm1::copyBoard);
@@ -398,6 +403,24 @@ void TForm1::restartExplanation()
     showExplanation(history.front());
 }
 
+// F2: the numbers of the test in their own window, opened or closed.
+void TForm1::toggleNumbersWindow()
+{
+    if (numbersWindow != nullptr && numbersWindow->isVisible()) {
+        numbersWindow->reject();
+        return;
+    }
+    if (numbersWindow == nullptr) {
+        numbersWindow = new NumbersWindow(this);
+        numbersWindow->addAction(numbersAction);
+        connect(numbersWindow, &QDialog::finished, this,
+                [this] { numbersAction->setChecked(false); });
+        numbersWindow->setNumbers(ui->Label16->toolTip());
+    }
+    numbersAction->setChecked(true);
+    numbersWindow->openBesideMainWindow();
+}
+
 // Ctrl+V: a pair from a worksheet or a colleague, or one that Ctrl+C copied.
 void TForm1::pastePair()
 {
@@ -546,8 +569,8 @@ void TForm1::showStatus(const std::string& text)
     setLabelText(*ui->Label16, text);
 }
 
-// The numbers behind the explanation so far, on the status line's tooltip (over its frame too)
-// and in its accessible description.
+// The numbers behind the explanation so far, on the status line's tooltip (over its frame too),
+// in its accessible description and in the numbers window.
 void TForm1::showStepNumbers(const Explained& shown)
 {
     explained = shown;
@@ -556,6 +579,9 @@ void TForm1::showStepNumbers(const Explained& shown)
     ui->Label16->setToolTip(numbers);
     ui->Bevel1->setToolTip(numbers);
     ui->Label16->setAccessibleDescription(numbers);
+    if (numbersWindow != nullptr) {
+        numbersWindow->setNumbers(numbers);
+    }
     // A tooltip keeps its text while it is shown, which Step pressed from the keyboard leaves it.
     if (QToolTip::isVisible() && QToolTip::text() == before && numbers != before) {
         QToolTip::showText(QCursor::pos(), numbers,

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class NumbersWindow;
 class QAction;
 class QMenu;
 
@@ -78,6 +79,7 @@ private:
     QAction* command(const QString& text, const QKeySequence& key, void (TForm1::*run)());
     void stepBack();
     void restartExplanation();
+    void toggleNumbersWindow();
     void pastePair();
     void saveFigure();
     void tell(const QString& title, const QString& text);
@@ -114,5 +116,7 @@ private:
     QAction* stepBackAction = nullptr;
     QAction* restartAction = nullptr;
     QAction* pasteAction = nullptr;
+    QAction* numbersAction = nullptr;
+    NumbersWindow* numbersWindow = nullptr; // made when first opened
     QMenu* examplesMenu = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "spin_edit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -48,6 +49,22 @@ QString focusedControl()
         focused = focused->parentWidget();
     }
     return focused ? focused->objectName() : QString();
+}
+
+QAction* action(const QWidget& window, const QString& text)
+{
+    const QList<QAction*> all = window.actions();
+    for (QAction* each : all) {
+        if (each->text() == text) {
+            return each;
+        }
+    }
+    qFatal("no action %s", qPrintable(text));
+}
+
+void pressKey(QKeyCombination key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
 }
 
 void settle()

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class Board;
+class QAction;
 class SpinEdit;
 class TForm1;
 
@@ -35,6 +36,11 @@ SpinEdit* field(const QWidget& window, const char* name);
 Board* board(const QWidget& window);
 // The name of the control that has the focus, a field's rather than its inner line edit's.
 QString focusedControl();
+
+// The window's command with the text; a missing one fails the test program.
+QAction* action(const QWidget& window, const QString& text);
+// A key pressed where the keyboard focus is, as a user presses it.
+void pressKey(QKeyCombination key);
 
 // Handles every pending event, the repaints that input causes included.
 void settle();

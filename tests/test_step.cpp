@@ -195,9 +195,8 @@ void TestStep::screenReadersReadEachMessage()
 
 void TestStep::numbersFollowTheExplanation()
 {
-    const QStringList pressStep{"Press Step to see the numbers of the test."};
-    const QStringList defineAPair{"Define a pair first: type its ends and press Construct, press "
-                                  "Random, or click four points on the board."};
+    const QStringList pressStep{numbers::pressStep};
+    const QStringList defineAPair{numbers::defineAPair};
     QCOMPARE(numbers(), defineAPair);
     clickButton(button(*form, "Button5"));
     QCOMPARE(numbers(), pressStep);
@@ -274,7 +273,7 @@ void TestStep::shownNumbersFollowStepFromTheKeyboard()
     QWidget* statusLine = control<QLabel>(*form, "Label16");
     QTest::mouseMove(statusLine, {5, 5});
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Press Step to see the numbers of the test."));
+    QCOMPARE(QToolTip::text(), QString(numbers::pressStep));
 
     for (const int lines : {3, 6, 9}) {
         QTest::keyClick(button(*form, "Button4"), Qt::Key_Space);

@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace pairs;
+using namespace numbers;
 
 namespace {
 
@@ -22,16 +23,6 @@ const SegmentPair extremeX{{minCoordinate, minCoordinate},
                            {maxCoordinate, maxCoordinate},
                            {minCoordinate, maxCoordinate},
                            {maxCoordinate, minCoordinate}};
-
-const QString typedFirst = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
-                           "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
-                           "d1 * d2 = -119000000 <= 0: holds";
-const QString typedSecond = "d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000\n"
-                            "d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000\n"
-                            "d3 * d4 = -95000000 <= 0: holds";
-const QString typedRectangles = "first: x 100..200, y 100..200\n"
-                                "second: x 50..150, y 80..220\n"
-                                "x ranges overlap, y ranges overlap";
 
 // The lines of a text.
 std::vector<std::string_view> linesOf(std::string_view text)
@@ -110,18 +101,19 @@ void TestStepNumbers::text_data()
     QTest::addColumn<int>("presses"); // of Step, from the first stage on
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("before Step 1")
-        << typedDefaults << 0 << "Press Step to see the numbers of the test.";
-    QTest::newRow("after Step 1") << typedDefaults << 1 << typedFirst;
+    QTest::newRow("before Step 1") << typedDefaults << 0 << QString(pressStep);
+    QTest::newRow("after Step 1") << typedDefaults << 1 << QString(typedFirst);
     QTest::newRow("after the Step 2 announcement")
-        << typedDefaults << 2 << typedFirst + "\n" + typedSecond;
+        << typedDefaults << 2 << QString(typedFirst) + "\n" + typedSecond;
     QTest::newRow("after Step 3") << typedDefaults << 3
-                                  << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
+                                  << QString(typedFirst) + "\n" + typedSecond + "\n" +
+                                         typedRectangles;
     QTest::newRow("after Step 4") << typedDefaults << 4
-                                  << typedFirst + "\n" + typedSecond + "\n" + typedRectangles;
+                                  << QString(typedFirst) + "\n" + typedSecond + "\n" +
+                                         typedRectangles;
     QTest::newRow("crossing, concluded at Step 5")
         << typedDefaults << 5
-        << typedFirst + "\n" + typedSecond + "\n" + typedRectangles +
+        << QString(typedFirst) + "\n" + typedSecond + "\n" + typedRectangles +
                "\nDecided by both inequalities and the rectangles: the segments cross.";
     QTest::newRow("parallel, concluded at Step 2")
         << parallel << 2
@@ -200,8 +192,7 @@ void TestStepNumbers::text()
 void TestStepNumbers::withoutAPairSaysWhatToDoFirst()
 {
     QCOMPARE(QString::fromStdString(stepNumbersText(std::nullopt, explainedBefore(1))),
-             QStringLiteral("Define a pair first: type its ends and press Construct, press Random, "
-                            "or click four points on the board."));
+             QString(defineAPair));
 }
 
 void TestStepNumbers::agreesWithTheTestOnTheGrid_data()

@@ -47,22 +47,6 @@ char* toString(const Seen& seen)
                        .constData());
 }
 
-QAction* action(const QWidget& window, const QString& text)
-{
-    const QList<QAction*> all = window.actions();
-    for (QAction* each : all) {
-        if (each->text() == text) {
-            return each;
-        }
-    }
-    qFatal("no action %s", qPrintable(text));
-}
-
-void pressKey(QKeyCombination key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-}
-
 } // namespace
 
 class TestTeaching : public MainWindowFixture
@@ -371,7 +355,7 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
         }
     }
     QCOMPARE(entries, (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
-                                   "Paste a pair Ctrl+V", "Copy Ctrl+C",
+                                   "Numbers of the test F2", "Paste a pair Ctrl+V", "Copy Ctrl+C",
                                    "Save the figure... Ctrl+S", "Help F1", "Exit Ctrl+Q"}));
     menu->close();
 

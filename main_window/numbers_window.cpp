@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "numbers_window.h"
+
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room for the longest line of a pair on the board and every line of a conclusion.
+constexpr int columns = 64;
+constexpr int lines = 11;
+
+} // namespace
+
+NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(new QPlainTextEdit)
+{
+    setWindowTitle(tr("Numbers of the test"));
+    // The main window's font, now and when it changes, as its controls have it.
+    setAttribute(Qt::WA_WindowPropagation);
+
+    text->setReadOnly(true);
+    // Read-only text takes no keyboard cursor unless asked: without one the keys could not walk
+    // or select it.
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
+    text->setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+
+    const QFontMetrics metrics = text->fontMetrics();
+    const QMargins margins = layout->contentsMargins() + text->contentsMargins();
+    resize(metrics.averageCharWidth() * columns + margins.left() + margins.right() + 16,
+           metrics.lineSpacing() * lines + margins.top() + margins.bottom() + 16);
+}
+
+void NumbersWindow::setNumbers(const QString& numbers)
+{
+    // The same numbers again keep the reader's place and selection.
+    if (numbers != text->toPlainText()) {
+        text->setPlainText(numbers);
+    }
+}
+
+void NumbersWindow::openBesideMainWindow()
+{
+    QWidget* mainWindow = parentWidget();
+    focusBefore = QApplication::focusWidget();
+    if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
+        focusBefore = mainWindow;
+    }
+    // Before it is first shown the window's frame is not known yet; the main window's is alike.
+    const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
+    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
+                     mainWindow->screen()->availableGeometry()));
+    show();
+    raise();
+    activateWindow();
+    text->setFocus(Qt::OtherFocusReason);
+}
+
+void NumbersWindow::done(int result)
+{
+    const bool hadFocus = isActiveWindow();
+    QDialog::done(result);
+    if (hadFocus && focusBefore != nullptr) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+}

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fixtures.h"
+#include "form_driver.h"
+#include "main_window_fixture.h"
+#include "window_placement.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace numbers;
+
+class TestNumbersWindow : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void opensBesideTheWindowWithTheFocusInTheText();
+    void followsTheExplanation();
+    void theTextCanBeSelectedAndCopiedFromTheKeyboard();
+    void closingGivesTheFocusBack_data();
+    void closingGivesTheFocusBack();
+    void keepsTheWindowsFont();
+    void placement_data();
+    void placement();
+
+private:
+    QDialog* numbersWindow() const { return form->findChild<QDialog*>(); }
+    QString shownNumbers() const
+    {
+        return numbersWindow()->findChild<QPlainTextEdit*>()->toPlainText();
+    }
+    void open()
+    {
+        pressKey(Qt::Key_F2);
+        QTRY_VERIFY(numbersWindow() != nullptr && numbersWindow()->isActiveWindow());
+    }
+};
+
+void TestNumbersWindow::opensBesideTheWindowWithTheFocusInTheText()
+{
+    open();
+    QCOMPARE(numbersWindow()->windowTitle(), QStringLiteral("Numbers of the test"));
+    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QPlainTextEdit*>());
+    QVERIFY(action(*form, "Numbers of the test")->isChecked());
+    const QRect frame = numbersWindow()->frameGeometry();
+    QVERIFY(form->screen()->availableGeometry().contains(frame));
+    QVERIFY(frame.left() > form->frameGeometry().right() ||
+            frame.right() < form->frameGeometry().left());
+    QCOMPARE(shownNumbers(), QString(defineAPair));
+}
+
+// Steps, Step back, a new pair and Clear: the window always shows what the tooltip does.
+void TestNumbersWindow::followsTheExplanation()
+{
+    open();
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    clickButton(button(*form, "Button5"));
+    QCOMPARE(shownNumbers(), QString(pressStep));
+    clickButton(button(*form, "Button4"));
+    QCOMPARE(shownNumbers(), QString(typedFirst));
+    clickButton(button(*form, "Button4"));
+    QCOMPARE(shownNumbers(), QString(typedFirst) + '\n' + typedSecond);
+    pressKey(Qt::Key_Backspace); // Step back
+    QCOMPARE(shownNumbers(), QString(typedFirst));
+    constructPair(*form, pairs::parallel);
+    QCOMPARE(shownNumbers(), "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
+                             "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
+                             "d1 * d2 = 40000 <= 0: does not hold");
+    clickButton(button(*form, "Button1"));
+    QCOMPARE(shownNumbers(), QString(defineAPair));
+    QVERIFY(numbersWindow()->isVisible());
+}
+
+void TestNumbersWindow::theTextCanBeSelectedAndCopiedFromTheKeyboard()
+{
+    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, "Button4"));
+    open();
+    QGuiApplication::clipboard()->clear();
+    pressKey(Qt::SHIFT | Qt::Key_Down); // the first line
+    pressKey(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"));
+    pressKey(Qt::CTRL | Qt::Key_A);
+    pressKey(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(typedFirst));
+}
+
+void TestNumbersWindow::closingGivesTheFocusBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("F2") << int(Qt::Key_F2);
+}
+
+void TestNumbersWindow::closingGivesTheFocusBack()
+{
+    QFETCH(int, key);
+    clickButton(button(*form, "Button5"));
+    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    open();
+    pressKey(Qt::Key(key));
+    QVERIFY(!numbersWindow()->isVisible());
+    QVERIFY(!action(*form, "Numbers of the test")->isChecked());
+    QTRY_VERIFY(form->isActiveWindow());
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    // And again: F2 from the main window opens it as the first time.
+    open();
+    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QPlainTextEdit*>());
+}
+
+// A teacher who sets a larger font for the class gets it in this window too.
+void TestNumbersWindow::keepsTheWindowsFont()
+{
+    open();
+    const int pixels = QFontInfo(form->font()).pixelSize();
+    QFont large = form->font();
+    large.setPixelSize(pixels * 2);
+    form->setFont(large);
+    QCOMPARE(QFontInfo(numbersWindow()->findChild<QPlainTextEdit*>()->font()).pixelSize(),
+             pixels * 2);
+}
+
+void TestNumbersWindow::placement_data()
+{
+    QTest::addColumn<QRect>("neighbour");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QRect fullHd(0, 0, 1920, 1040);
+    QTest::newRow("room on the right")
+        << QRect(533, 240, 674, 440) << QSize(500, 300) << fullHd << QPoint(1215, 240);
+    QTest::newRow("room only on the left")
+        << QRect(1200, 240, 674, 440) << QSize(500, 300) << fullHd << QPoint(692, 240);
+    QTest::newRow("room on neither side: moved left until whole")
+        << QRect(100, 240, 1500, 440) << QSize(500, 300) << fullHd << QPoint(1420, 240);
+    QTest::newRow("below the bottom: moved up")
+        << QRect(533, 900, 674, 440) << QSize(500, 300) << fullHd << QPoint(1215, 740);
+    QTest::newRow("an area that does not start at the origin")
+        << QRect(0, 0, 300, 200) << QSize(500, 300) << QRect(1920, 30, 1280, 994)
+        << QPoint(1920, 30);
+    QTest::newRow("larger than the area: its top left corner")
+        << QRect(100, 100, 300, 200) << QSize(2000, 1100) << fullHd << QPoint(0, 0);
+}
+
+void TestNumbersWindow::placement()
+{
+    QFETCH(QRect, neighbour);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placeBeside(neighbour, frame, available), placed);
+}
+
+QTEST_MAIN(TestNumbersWindow)
+#include "test_numbers_window.moc"
