@@ -6,6 +6,7 @@
 #include "board_size.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -49,9 +50,61 @@ void appendRectangle(std::string& svg, const Stroke& rectangle)
            "/>\n";
 }
 
+std::string number(double value)
+{
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr};
+}
+
+std::string point(double x, double y)
+{
+    return number(x) + "," + number(y);
+}
+
+void appendArrow(std::string& svg, const NoteArrow& arrow)
+{
+    const ArrowHead head = arrowHead(arrow);
+    const std::string colour = colourText(arrow.colour);
+    svg += "  <line x1=\"" + middle(arrow.from.x) + "\" y1=\"" + middle(arrow.from.y) + "\" x2=\"" +
+           number(head.baseX) + "\" y2=\"" + number(head.baseY) + "\" stroke=\"" + colour +
+           "\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n";
+    svg += "  <polygon points=\"" + point(head.tipX, head.tipY) + " " +
+           point(head.leftX, head.leftY) + " " + point(head.rightX, head.rightY) + "\" fill=\"" +
+           colour + "\"/>\n";
+}
+
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void appendLabel(std::string& svg, const NoteLabel& label, int pixelSize)
+{
+    svg += "  <text x=\"" + std::to_string(label.box.left) + "\" y=\"" +
+           std::to_string(label.baseline) + "\" fill=\"" + colourText(label.colour) +
+           "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(pixelSize) + "\">" +
+           escaped(label.text) + "</text>\n";
+}
+
 } // namespace
 
-std::string figureSvg(const BoardFigure& figure)
+std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes)
 {
     const std::string width = std::to_string(boardWidth);
     const std::string height = std::to_string(boardHeight);
@@ -66,6 +119,12 @@ std::string figureSvg(const BoardFigure& figure)
         } else {
             appendRectangle(svg, stroke);
         }
+    }
+    for (const NoteArrow& arrow : notes.arrows) {
+        appendArrow(svg, arrow);
+    }
+    for (const NoteLabel& label : notes.labels) {
+        appendLabel(svg, label, notes.pixelSize);
     }
     svg += "</svg>\n";
     return svg;

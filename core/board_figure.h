@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board_notes.h"
 #include "segment_pair.h"
 
 #include <cstdint>
@@ -27,5 +28,6 @@ struct Stroke
 using BoardFigure = std::vector<Stroke>;
 
 // The figure as an SVG picture in board pixels, one unit a pixel, on the white board: each line
-// and border along the middle of the pixels the board sets for it, as wide as its pen.
-std::string figureSvg(const BoardFigure& figure);
+// and border along the middle of the pixels the board sets for it, as wide as its pen; the notes
+// over it, as the board shows them.
+std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes);

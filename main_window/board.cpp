@@ -4,6 +4,7 @@
 #include "board.h"
 
 #include "board_size.h"
+#include "notes_painting.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,27 @@ void Board::restore(const Canvas& canvas)
     position = canvas.position;
     scaledStale = true;
     update();
+}
+
+void Board::setNotes(BoardNotes shown)
+{
+    if (shown.empty() && shownNotes.empty()) {
+        return;
+    }
+    shownNotes = std::move(shown);
+    notesStale = true;
+    update();
+}
+
+QImage Board::shownPicture() const
+{
+    if (shownNotes.empty() || image.isNull()) {
+        return image;
+    }
+    QImage shown = image;
+    QPainter painter(&shown);
+    paintNotes(painter, shownNotes, font());
+    return shown;
 }
 
 void Board::clear()
@@ -133,6 +155,9 @@ void Board::paintEvent(QPaintEvent* event)
         painter.drawImage(event->rect().topLeft(), image, event->rect());
     } else {
         painter.drawImage(QPoint(0, 0), evenlyScaled(scale));
+    }
+    if (!shownNotes.empty()) {
+        painter.drawImage(QPoint(0, 0), notesLayer(scale));
     }
 }
 
@@ -261,6 +286,22 @@ const QImage& Board::evenlyScaled(qreal scale)
         scaledStale = false;
     }
     return scaled;
+}
+
+// Drawn at the screen's own density, so that letters and slanted lines come out smooth.
+const QImage& Board::notesLayer(qreal scale)
+{
+    if (notesStale || notesImage.devicePixelRatio() != scale) {
+        notesImage = QImage(static_cast<int>(std::ceil(boardWidth * scale)),
+                            static_cast<int>(std::ceil(boardHeight * scale)),
+                            QImage::Format_ARGB32_Premultiplied);
+        notesImage.setDevicePixelRatio(scale);
+        notesImage.fill(Qt::transparent);
+        QPainter painter(&notesImage);
+        paintNotes(painter, shownNotes, font());
+        notesStale = false;
+    }
+    return notesImage;
 }
 
 void Board::fill(QRect area, QColor color)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_figure.h"
+#include "board_notes.h"
 #include "segment_pair.h"
 
 #include <QColor>
@@ -13,7 +14,8 @@
 #include <QWindow>
 
 // The drawing board: a raster picture shown unscaled, with a pen-and-brush canvas over it,
-// and the mouse turned into moves and clicks for point entry.
+// notes shown over the picture without changing it, and the mouse turned into moves and clicks
+// for point entry.
 //
 // Canvas rules: clear() drops the picture and gives a black pen of width 1, a solid white brush
 // and the current position (0, 0); the next drawing call makes a new white raster.
@@ -50,6 +52,12 @@ public:
     Canvas canvas() const;
     void restore(const Canvas& canvas);
 
+    // Names and vectors over the picture, drawn at the screen's density; none by default.
+    void setNotes(BoardNotes shown);
+    const BoardNotes& notes() const { return shownNotes; }
+    // The picture with the notes over it, one image pixel per board pixel: what the board shows.
+    QImage shownPicture() const;
+
     void clear();
     void setPenColor(QColor color);
     void setPenWidth(int width);
@@ -81,6 +89,7 @@ protected:
 private:
     void makeRasterIfCleared();
     const QImage& evenlyScaled(qreal scale);
+    const QImage& notesLayer(qreal scale);
     void fill(QRect area, QColor color);
     void stampPen(int x, int y);
     void stampPenAlong(QRect run);
@@ -91,6 +100,9 @@ private:
     BoardFigure strokes;
     QImage scaled; // the picture at a fractional screen scale
     bool scaledStale = true;
+    BoardNotes shownNotes;
+    QImage notesImage; // the notes alone, transparent elsewhere, at the screen's density
+    bool notesStale = true;
     QColor penColor = Qt::black;
     int penWidth = 1;
     BrushStyle brushStyle = BrushStyle::Solid;

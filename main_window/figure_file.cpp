@@ -41,11 +41,11 @@ QString writeFigure(const Board& board, const QString& path)
 {
     QByteArray contents;
     if (isSvg(path)) {
-        contents = QByteArray::fromStdString(figureSvg(board.figure()));
+        contents = QByteArray::fromStdString(figureSvg(board.figure(), board.notes()));
     } else {
         QBuffer buffer(&contents);
         buffer.open(QIODevice::WriteOnly);
-        board.picture().save(&buffer, "PNG");
+        board.shownPicture().save(&buffer, "PNG");
     }
     // Written beside the file and renamed over it only once it is whole.
     QSaveFile file(path);

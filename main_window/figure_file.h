@@ -12,7 +12,7 @@ class QWidget;
 // A name without a known ending gets the one of the format chosen.
 QString figureFileNameFromDialog(QWidget* parent);
 
-// Writes the board to the file: as SVG for a name ending in .svg, which prints sharp at any size,
-// else as PNG, the board's own pixels. The file appears whole or not at all. Empty on success,
-// else what went wrong, for the user.
+// Writes what the board shows to the file: as SVG for a name ending in .svg, which prints sharp at
+// any size, else as PNG, the board's own pixels. The file appears whole or not at all. Empty on
+// success, else what went wrong, for the user.
 QString writeFigure(const Board& board, const QString& path);

@@ -9,6 +9,7 @@
 #include "example_pairs.h"
 #include "field_bounds.h"
 #include "figure_file.h"
+#include "notes_painting.h"
 #include "numbers_window.h"
 #include "pair_text.h"
 #include "step_numbers.h"
@@ -77,6 +78,8 @@ void TForm1::makeCommands()
                 this, [this, pair] { definePair(pair); });
     }
     menu->addSeparator();
+    namesAction = command(tr("Names and vectors"), Qt::Key_F3, &TForm1::showBoardNotes);
+    namesAction->setCheckable(true);
     // F2 closes the window from inside it too.
     numbersAction = command(tr("Numbers of the test"), Qt::Key_F2, &TForm1::toggleNumbersWindow);
     numbersAction->setCheckable(true);
@@ -166,7 +169,7 @@ void TForm1::Button2Click()
     showFirstSegment();
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
-    showStepNumbersAtTheCurrentStage();
+    showExplainedAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
     startExplanationHistory();
 }
@@ -195,7 +198,7 @@ void TForm1::Button4Click()
     showSecondSegment();
     showFirstSegment();
     showVerdict();
-    showStepNumbers(outcome.explained);
+    showExplained(outcome.explained);
     history.push_back(explanationNow());
     showWhatTheCommandsCanDo();
 }
@@ -220,7 +223,7 @@ void TForm1::Button5Click()
     showFirstSegment();
     showSecondSegment();
     drawPair(*ui->Image1, pair);
-    showStepNumbersAtTheCurrentStage();
+    showExplainedAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
     startExplanationHistory();
 }
@@ -269,7 +272,7 @@ void TForm1::Image1Click()
         viewerState.EntryComplete = true;
         apply(enableRules::entryCompleted);
         showVerdict();
-        showStepNumbersAtTheCurrentStage();
+        showExplainedAtTheCurrentStage();
         showWhetherTheBoardTakesPoints();
         startExplanationHistory();
     }
@@ -289,7 +292,7 @@ void TForm1::openBoardForEntry(const EnableRule& rule)
     setLabelText(*ui->Label4, {});
     setLabelText(*ui->Label5, {});
     viewerState.EntryComplete = false;
-    showStepNumbersAtTheCurrentStage();
+    showExplainedAtTheCurrentStage();
     showWhetherTheBoardTakesPoints();
     startExplanationHistory();
 }
@@ -485,7 +488,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     ui->Image1->restore(state.canvas);
     ui->Label16->setText(state.status);
     ui->Label1->setText(state.verdict);
-    showStepNumbers(state.explained);
+    showExplained(state.explained);
     // Every state but the last had Step to press next.
     apply(enableRules::stepTakenBack);
 }
@@ -538,7 +541,7 @@ bool TForm1::focusNextPrevChild(bool next)
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.
 void TForm1::copyBoard()
 {
-    copyBoardToClipboard(ui->Image1->picture(), ui->Label2->text() + ' ' + ui->Label4->text(),
+    copyBoardToClipboard(ui->Image1->shownPicture(), ui->Label2->text() + ' ' + ui->Label4->text(),
                          ui->Label3->text() + ' ' + ui->Label5->text());
 }
 
@@ -569,12 +572,19 @@ void TForm1::showStatus(const std::string& text)
     setLabelText(*ui->Label16, text);
 }
 
-// The numbers behind the explanation so far, on the status line's tooltip (over its frame too),
-// in its accessible description and in the numbers window.
-void TForm1::showStepNumbers(const Explained& shown)
+// How far the explanation has got, in its numbers and, when asked for, on the board.
+void TForm1::showExplained(const Explained& shown)
 {
     explained = shown;
-    const QString numbers = QString::fromStdString(stepNumbersText(shownPair(), shown));
+    showStepNumbers();
+    showBoardNotes();
+}
+
+// The numbers behind the explanation so far, on the status line's tooltip (over its frame too),
+// in its accessible description and in the numbers window.
+void TForm1::showStepNumbers()
+{
+    const QString numbers = QString::fromStdString(stepNumbersText(shownPair(), explained));
     const QString before = ui->Label16->toolTip();
     ui->Label16->setToolTip(numbers);
     ui->Bevel1->setToolTip(numbers);
@@ -589,10 +599,21 @@ void TForm1::showStepNumbers(const Explained& shown)
     }
 }
 
-// Random, Construct and Clear leave the stage as it is; the numbers follow the new pair.
-void TForm1::showStepNumbersAtTheCurrentStage()
+// F3: the names of the end points and the vectors of each inequality, over the board's picture.
+void TForm1::showBoardNotes()
 {
-    showStepNumbers(explainedBefore(viewerState.StepState));
+    const std::optional<SegmentPair> pair = shownPair();
+    if (!namesAction->isChecked() || !pair) {
+        ui->Image1->setNotes({});
+        return;
+    }
+    ui->Image1->setNotes(boardNotes(*pair, explained, notesLettering(ui->Image1->font())));
+}
+
+// Random, Construct and Clear leave the stage as it is; the numbers and notes follow the new pair.
+void TForm1::showExplainedAtTheCurrentStage()
+{
+    showExplained(explainedBefore(viewerState.StepState));
 }
 
 // The pair that the board shows: none while it is cleared or takes points.

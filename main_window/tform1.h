@@ -98,8 +98,10 @@ private:
     void showSecondSegment();
     void showSegment(int segment);
     void showStatus(const std::string& text);
-    void showStepNumbers(const Explained& shown);
-    void showStepNumbersAtTheCurrentStage();
+    void showExplained(const Explained& shown);
+    void showExplainedAtTheCurrentStage();
+    void showStepNumbers();
+    void showBoardNotes();
     std::optional<SegmentPair> shownPair() const;
     void showVerdict();
 
@@ -110,13 +112,14 @@ private:
     bool boardHasThePress = false; // a press on the window that belongs to the board
     std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
     std::function<QString()> saveFileNameSource;
-    Explained explained;                   // what the numbers show
+    Explained explained;                   // what the numbers and the notes show
     std::vector<ExplanationState> history; // since the pair was defined, the first state first
     std::unique_ptr<QMenu> menu;           // the window's context menu
     QAction* stepBackAction = nullptr;
     QAction* restartAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* numbersAction = nullptr;
+    QAction* namesAction = nullptr;
     NumbersWindow* numbersWindow = nullptr; // made when first opened
     QMenu* examplesMenu = nullptr;
 };

@@ -354,9 +354,10 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
             entries << (each->text() + ' ' + each->shortcut().toString()).trimmed();
         }
     }
-    QCOMPARE(entries, (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
-                                   "Numbers of the test F2", "Paste a pair Ctrl+V", "Copy Ctrl+C",
-                                   "Save the figure... Ctrl+S", "Help F1", "Exit Ctrl+Q"}));
+    QCOMPARE(entries,
+             (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
+                          "Names and vectors F3", "Numbers of the test F2", "Paste a pair Ctrl+V",
+                          "Copy Ctrl+C", "Save the figure... Ctrl+S", "Help F1", "Exit Ctrl+Q"}));
     menu->close();
 
     button(*form, "Button3")->setFocus(Qt::TabFocusReason);

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "label_placement.h"
+#include "segment_pair.h"
+#include "step_explanation.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The letters of the notes, measured in board pixels.
+struct Lettering
+{
+    int pixelSize = 0; // of the font
+    int ascent = 0;
+    int descent = 0;
+    std::function<int(const std::string&)> width;
+};
+
+// A point's name, and at an inequality the sign of its cross product.
+struct NoteLabel
+{
+    std::string text;
+    PixelBox box;
+    int baseline = 0; // the row the letters stand on
+    std::uint32_t colour = 0;
+};
+
+// A vector of an inequality, from its origin to an end point.
+struct NoteArrow
+{
+    Point from;
+    Point to;
+    std::uint32_t colour = 0;
+};
+
+// Where an arrow's head lies, in board coordinates, a pixel's centre at its column plus 0.5.
+struct ArrowHead
+{
+    double tipX, tipY;
+    double baseX, baseY; // where the shaft ends
+    double leftX, leftY;
+    double rightX, rightY;
+};
+
+// What the board shows over its picture when the user asks for it: the names of the end points
+// and, at each inequality, the vectors it is made of and the signs of its cross products.
+struct BoardNotes
+{
+    std::vector<NoteArrow> arrows;
+    std::vector<NoteLabel> labels;
+    int pixelSize = 0; // of the labels' font
+
+    bool empty() const { return arrows.empty() && labels.empty(); }
+};
+
+// The notes for the pair as far as the explanation has got. After the first inequality has been
+// announced, the vectors from p1 to p2, p3 and p4 in the first segment's red, with the signs of
+// d1 at p3 and d2 at p4; after the second, those from p3 to p4, p1 and p2 in the second segment's
+// blue, with the signs of d3 at p1 and d4 at p2; once the rectangles are checked, the names only,
+// which the rectangles' own colours then explain. Arrows of no length are left out.
+BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
+                      const Lettering& lettering);
+
+ArrowHead arrowHead(const NoteArrow& arrow);
