@@ -61,6 +61,15 @@ void Step(benchmark::State& state)
     }
 }
 
+// The same with the names and vectors shown (F3), which are placed afresh at each press.
+void StepWithNamesAndVectors(benchmark::State& state)
+{
+    QTest::keyClick(form, Qt::Key_F3);
+    Step(state);
+    QTest::keyClick(form, Qt::Key_F3);
+    settle();
+}
+
 // Back from the stage given, drawn rectangles and all.
 void StepBack(benchmark::State& state)
 {
@@ -122,6 +131,7 @@ BENCHMARK(Construct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Clear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Step)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepWithNamesAndVectors)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepBack)->DenseRange(2, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Paste)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MouseMoveWhilePlacingASecondEnd)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <tuple>
+#include <optional>
 
 namespace {
 
@@ -22,21 +22,12 @@ constexpr int lineMargin = 2;
 // How near to and how far from its anchor a box may lie: the pixels between the two.
 constexpr int nearest = 3;
 constexpr int farthest = 24;
-// Boxes tried for each label, the best of each part of the space around the anchor.
-constexpr std::size_t choicesPerLabel = 48;
 // Enough to find room among four labels whenever the figure leaves it, however crowded.
 constexpr int searchSteps = 200000;
 
 bool overlaps(int first1, int last1, int first2, int last2)
 {
     return first1 <= last2 && first2 <= last1;
-}
-
-int overlapArea(const PixelBox& a, const PixelBox& b)
-{
-    const int width = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int height = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return std::max(width, 0) * std::max(height, 0);
 }
 
 bool boxesMeet(const PixelBox& a, const PixelBox& b, int margin)
@@ -49,6 +40,13 @@ bool boxesMeet(const PixelBox& a, const PixelBox& b, int margin)
 // against the box's four sides.
 bool lineMeetsBox(const BoardLine& line, const PixelBox& box, int margin)
 {
+    // Most lines lie well away from a box: their own bounds tell at once.
+    if (!overlaps(std::min(line.from.x, line.to.x), std::max(line.from.x, line.to.x),
+                  box.left - margin, box.left + box.width - 1 + margin) ||
+        !overlaps(std::min(line.from.y, line.to.y), std::max(line.from.y, line.to.y),
+                  box.top - margin, box.top + box.height - 1 + margin)) {
+        return false;
+    }
     const double dx = line.to.x - line.from.x;
     const double dy = line.to.y - line.from.y;
     const std::array<double, 4> towards{-dx, dx, -dy, dy};
@@ -114,23 +112,36 @@ struct Choice
 {
     PixelBox box;
     int covered = 0; // lines and dots
-    int gap = 0;
-    bool below = false; // of the anchor; above reads better, as on a map
-    bool left = false;
+    int rank = 0;    // the lower the better: first by what it covers, then by its distance
 };
 
-bool better(const Choice& a, const Choice& b)
+// One of 16 sectors around the anchor, a quarter of a right angle each, where the box's centre
+// lies: worked out from comparisons alone, tan(22.5 degrees) being about 0.414.
+int sectorOf(const PixelBox& box, Point anchor)
 {
-    return std::tie(a.covered, a.gap, a.below, a.left) <
-           std::tie(b.covered, b.gap, b.below, b.left);
+    const int dx = 2 * box.left + box.width - 2 * anchor.x - 1;
+    const int dy = 2 * box.top + box.height - 2 * anchor.y - 1;
+    const int ax = std::abs(dx);
+    const int ay = std::abs(dy);
+    const int octant = (dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (ay > ax ? 1 : 0);
+    const bool steep = ay > ax ? 1000 * ax > 414 * ay : 1000 * ay > 414 * ax;
+    return 2 * octant + (steep ? 1 : 0);
 }
 
-// Every box inside the frame near enough to the anchor, the best first, without those that mostly
-// lie over a better one: they would fail where it fails.
+// From the nearest to the farthest of five bands of distance.
+int bandOf(int gap)
+{
+    return gap < 6 ? 0 : gap < 10 ? 1 : gap < 15 ? 2 : gap < 20 ? 3 : 4;
+}
+
+// The best box inside the frame in each part of the space around the anchor, by sector and
+// distance, best first: boxes in one part mostly lie over each other and so fail together, so
+// one for each part is enough.
 std::vector<Choice> choicesFor(const LabelRequest& label, const std::vector<Point>& dots,
                                const std::vector<BoardLine>& lines)
 {
-    std::vector<Choice> all;
+    constexpr int bands = 5;
+    std::array<std::optional<Choice>, 16 * bands> bestInPart;
     const Point anchor = label.anchor;
     for (int top = anchor.y - farthest - label.height; top <= anchor.y + farthest + 1; ++top) {
         for (int left = anchor.x - farthest - label.width; left <= anchor.x + farthest + 1;
@@ -140,29 +151,29 @@ std::vector<Choice> choicesFor(const LabelRequest& label, const std::vector<Poin
             if (gap < nearest || gap > farthest || !insideTheFrame(box)) {
                 continue;
             }
-            all.push_back({box, coveredByBox(box, dots, lines), gap,
-                           2 * top + label.height > 2 * anchor.y + 1,
-                           2 * left + label.width < 2 * anchor.x + 1});
+            // Above reads better than below, as on a map.
+            const bool below = 2 * top + label.height > 2 * anchor.y + 1;
+            const int covered = coveredByBox(box, dots, lines);
+            const int rank = (covered * 32 + gap) * 2 + (below ? 1 : 0);
+            std::optional<Choice>& best = bestInPart[sectorOf(box, anchor) * bands + bandOf(gap)];
+            if (!best || rank < best->rank) {
+                best = Choice{box, covered, rank};
+            }
         }
     }
-    std::sort(all.begin(), all.end(), better);
-    std::vector<Choice> chosen;
-    for (const Choice& each : all) {
-        if (chosen.size() == choicesPerLabel) {
-            break;
-        }
-        const bool overBetter = std::any_of(chosen.begin(), chosen.end(), [&](const Choice& c) {
-            return overlapArea(each.box, c.box) * 2 > each.box.width * each.box.height;
-        });
-        if (!overBetter) {
-            chosen.push_back(each);
+    std::vector<Choice> choices;
+    for (const std::optional<Choice>& best : bestInPart) {
+        if (best) {
+            choices.push_back(*best);
         }
     }
-    if (chosen.empty()) {
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const Choice& a, const Choice& b) { return a.rank < b.rank; });
+    if (choices.empty()) {
         // Too large for any place beside its anchor: against the frame's top left corner.
-        chosen.push_back({{frameMargin, frameMargin, label.width, label.height}});
+        choices.push_back({{frameMargin, frameMargin, label.width, label.height}, 0, 0});
     }
-    return chosen;
+    return choices;
 }
 
 // A search through the choices of boxes, label by label, that drops a choice as soon as it covers

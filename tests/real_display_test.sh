@@ -4,8 +4,9 @@
 # Runs Vantrel in a real X window on a private Xvfb display and drives it with real X input.
 # Usage: real_display_test.sh VANTREL FORM.ui [PICTURES]
 # The controls are found where the main window's form puts them. With a PICTURES folder it also
-# saves there the main window after Step 4 (main-window.png) and the numbers shown over the status
-# line after Step 3 (step-numbers.png).
+# saves there the main window after Step 4 (main-window.png), the numbers shown over the status
+# line after Step 3 (step-numbers.png), the board with names and vectors after Step 1
+# (board-notes.png) and the numbers window then (numbers-window.png).
 set -euo pipefail
 
 vantrel=$1
@@ -60,7 +61,7 @@ geometry_of() {
       if (/<height>/) { print ""; exit }
     }' "$form"
 }
-read -r board_left board_top _ _ < <(geometry_of Image1)
+read -r board_left board_top board_width board_height < <(geometry_of Image1)
 [[ -n "$board_left" ]] || fail "no board in $form"
 
 # With no platform chosen and an X display there, as on a Wayland desktop with XWayland, the
@@ -127,7 +128,43 @@ expect_pixel 105 200 000000 "point entry: second segment"
 
 press_button Button5 # Construct
 expect_pixel 40 50 FFFFFF "Construct after point entry: the entered pair is gone"
-for _ in 1 2 3; do
+press_button Button4 # Step
+
+# F3: the vectors of the first inequality over the board, from p1 (100, 100) to p4 (150, 80).
+xdotool key F3
+expect_pixel 125 90 FF0000 "names and vectors after Step 1"
+if [[ -n "$pictures" ]]; then
+  import -window "$window" "$work/window.png"
+  convert "$work/window.png" -crop "${board_width}x$board_height+$board_left+$board_top" +repage \
+    "$pictures/board-notes.png"
+fi
+
+# F2: the numbers window, beside the main window and whole on the screen.
+numbers_shown() { xdotool search --onlyvisible --name '^Numbers of the test$' >/dev/null; }
+xdotool key F2
+within 10 numbers_shown || fail "F2 did not open the numbers window"
+numbers=$(xdotool search --onlyvisible --name '^Numbers of the test$' | head -1)
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r numbers_left numbers_top numbers_width numbers_height < <(xwininfo -id "$numbers" |
+  awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2}
+       /Height:/ {h = $2} END {print x, y, w, h}')
+((numbers_left >= 0 && numbers_top >= 0 && numbers_left + numbers_width <= screen_width &&
+  numbers_top + numbers_height <= screen_height)) ||
+  fail "the numbers window at $numbers_left,$numbers_top ${numbers_width}x$numbers_height leaves the screen"
+within 5 bash -c "[[ \$(xdotool getwindowfocus -f 2>/dev/null) == $numbers ]]" ||
+  fail "the numbers window did not take the keyboard focus"
+if [[ -n "$pictures" ]]; then
+  import -window "$numbers" "$pictures/numbers-window.png"
+fi
+xdotool key F2
+within 5 bash -c "! xdotool search --onlyvisible --name '^Numbers of the test$' >/dev/null" ||
+  fail "F2 did not close the numbers window"
+within 5 bash -c "[[ \$(xdotool getwindowfocus -f 2>/dev/null) == $window ]]" ||
+  fail "closing the numbers window did not give the focus back"
+xdotool key F3
+expect_pixel 125 90 FFFFFF "names and vectors turned off"
+
+for _ in 2 3; do
   press_button Button4 # Step
 done
 

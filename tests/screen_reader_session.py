@@ -14,6 +14,10 @@ from gi.repository import GLib
 
 FIRST_SEGMENT = "(100; 100)  (200; 200)"
 STEP1 = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
+NUMBERS = "Numbers of the test"
+NUMBERS_AFTER_STEP1 = ("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
+                  "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
+                  "d1 * d2 = -119000000 <= 0: holds")
 FIELDS = {
     "x1, first segment", "x2, first segment", "y1, first segment", "y2, first segment",
     "x3, second segment", "x4, second segment", "y3, second segment", "y4, second segment",
@@ -126,6 +130,33 @@ status = [label for label in controls(window, pyatspi.ROLE_LABEL) if label.name 
 if not status or not showing(status[0]):
     fail("the status line does not read Step 1's message")
 print("status line:", status[0].name)
+
+
+
+def focused_numbers():
+    """The focused text of the numbers window, if it is shown."""
+    for top in application:
+        if top is not None and top.name == NUMBERS and showing(top):
+            for node in descendants(top):
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
+    return None
+
+
+# F2: the numbers in their own window, with the focus in their text, which a reader reads out.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel [(]", "windowfocus"],
+               check=True)
+subprocess.run(["xdotool", "key", "F2"], check=True)
+numbers = within(5, focused_numbers)
+if numbers is None:
+    fail("F2 did not put the focus into the numbers window's text")
+numbers_text = numbers.queryText().getText(0, -1)
+if numbers.name != NUMBERS or numbers_text != NUMBERS_AFTER_STEP1:
+    fail(f"the focused text is {numbers.name!r}: {numbers_text!r}")
+print("numbers window:", numbers_text.replace("\n", " | "))
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+if not within(5, lambda: focused_numbers() is None):
+    fail("Escape did not close the numbers window")
 
 # Clear pressed from the keyboard: the focus must not land on Exit or any other command.
 subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel [(]", "windowfocus"],
