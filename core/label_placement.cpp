@@ -117,19 +117,19 @@ struct Choice
 
 // One of 16 sectors around the anchor, a quarter of a right angle each, where the box's centre
 // lies: worked out from comparisons alone, tan(22.5 degrees) being about 0.414.
-int sectorOf(const PixelBox& box, Point anchor)
+std::size_t sectorOf(const PixelBox& box, Point anchor)
 {
     const int dx = 2 * box.left + box.width - 2 * anchor.x - 1;
     const int dy = 2 * box.top + box.height - 2 * anchor.y - 1;
     const int ax = std::abs(dx);
     const int ay = std::abs(dy);
-    const int octant = (dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (ay > ax ? 1 : 0);
-    const bool steep = ay > ax ? 1000 * ax > 414 * ay : 1000 * ay > 414 * ax;
-    return 2 * octant + (steep ? 1 : 0);
+    const std::size_t octant = (dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (ay > ax ? 1 : 0);
+    const bool nearerTheDiagonal = ay > ax ? 1000 * ax > 414 * ay : 1000 * ay > 414 * ax;
+    return 2 * octant + (nearerTheDiagonal ? 1 : 0);
 }
 
 // From the nearest to the farthest of five bands of distance.
-int bandOf(int gap)
+std::size_t bandOf(int gap)
 {
     return gap < 6 ? 0 : gap < 10 ? 1 : gap < 15 ? 2 : gap < 20 ? 3 : 4;
 }
@@ -140,8 +140,9 @@ int bandOf(int gap)
 std::vector<Choice> choicesFor(const LabelRequest& label, const std::vector<Point>& dots,
                                const std::vector<BoardLine>& lines)
 {
-    constexpr int bands = 5;
-    std::array<std::optional<Choice>, 16 * bands> bestInPart;
+    constexpr std::size_t sectors = 16;
+    constexpr std::size_t bands = 5;
+    std::array<std::optional<Choice>, sectors * bands> bestInPart;
     const Point anchor = label.anchor;
     for (int top = anchor.y - farthest - label.height; top <= anchor.y + farthest + 1; ++top) {
         for (int left = anchor.x - farthest - label.width; left <= anchor.x + farthest + 1;

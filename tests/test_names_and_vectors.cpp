@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cmath>
 
 using namespace pairs;
 
@@ -36,8 +37,8 @@ bool vectorShown(const QImage& pixels, Point from, Point to, bool (*hasColour)(Q
     constexpr int samples = 60;
     for (int step = 0; step < samples; ++step) {
         const double t = 0.15 + 0.6 * step / samples;
-        const QPoint p(int(from.x + (to.x - from.x) * t + 0.5),
-                       int(from.y + (to.y - from.y) * t + 0.5));
+        const QPoint p(int(std::lround(from.x + (to.x - from.x) * t)),
+                       int(std::lround(from.y + (to.y - from.y) * t)));
         coloured += hasColour(pixels.pixelColor(p));
     }
     return coloured >= samples * 6 / 10;
