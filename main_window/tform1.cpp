@@ -592,7 +592,8 @@ void TForm1::showStepNumbers()
     if (numbersWindow != nullptr) {
         numbersWindow->setNumbers(numbers);
     }
-    // A tooltip keeps its text while it is shown, which Step pressed from the keyboard leaves it.
+    // Qt leaves a shown tooltip's text as it was, and Step pressed from the keyboard leaves the
+    // tooltip shown: it takes the new numbers here.
     if (QToolTip::isVisible() && QToolTip::text() == before && numbers != before) {
         QToolTip::showText(QCursor::pos(), numbers,
                            ui->Label16->underMouse() ? ui->Label16 : ui->Bevel1);
