@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         y->setMaximum(typedYMaximum);
     }
 
+    speakToScreenReaders();
+
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -62,6 +65,34 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     makeCommands();
 
     FormCreate();
+}
+
+// What a screen reader says of the window, read once and in its order.
+void TForm1::speakToScreenReaders()
+{
+    // Orca reads a field's label and then its name, unless every word of the name is in the
+    // label: a label named as its field has it read once, as "x1, first segment".
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) {
+            caption->setAccessibleName(caption->buddy()->accessibleName());
+        }
+    }
+    // The verdict label is never seen. With a name of its own, its text changes announce nothing
+    // that would give the verdict away before the explanation reaches it.
+    ui->Label1->setAccessibleName(tr("Verdict"));
+    // The status line's frame shows the numbers when the pointer rests on it, as the status line
+    // does; as a tooltip of its own they would be its accessible description too, a second time.
+    ui->Bevel1->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Bevel1 && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ui->Label16->toolTip(),
+                           ui->Bevel1);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Every command beyond the buttons is an action with its key, in the window and in its context
@@ -201,6 +232,10 @@ void TForm1::Button4Click()
     showExplained(outcome.explained);
     history.push_back(explanationNow());
     showWhatTheCommandsCanDo();
+    // Last, so that at a conclusion it comes after the focus has moved to the window.
+    if (outcome.status) {
+        ui->Label16->announce();
+    }
 }
 
 // Construct: the pair typed into the fields.
@@ -491,6 +526,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     showExplained(state.explained);
     // Every state but the last had Step to press next.
     apply(enableRules::stepTakenBack);
+    ui->Label16->announce();
 }
 
 // The commands that only make sense at some times are offered only then. Examples and Paste
@@ -580,14 +616,13 @@ void TForm1::showExplained(const Explained& shown)
     showBoardNotes();
 }
 
-// The numbers behind the explanation so far, on the status line's tooltip (over its frame too),
-// in its accessible description and in the numbers window.
+// The numbers behind the explanation so far, on the status line's tooltip (shown over its frame
+// too, see eventFilter), in its accessible description and in the numbers window.
 void TForm1::showStepNumbers()
 {
     const QString numbers = QString::fromStdString(stepNumbersText(shownPair(), explained));
     const QString before = ui->Label16->toolTip();
     ui->Label16->setToolTip(numbers);
-    ui->Bevel1->setToolTip(numbers);
     ui->Label16->setAccessibleDescription(numbers);
     if (numbersWindow != nullptr) {
         numbersWindow->setNumbers(numbers);

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -75,6 +76,7 @@ private:
         Board::Canvas canvas;
     };
 
+    void speakToScreenReaders();
     void makeCommands();
     QAction* command(const QString& text, const QKeySequence& key, void (TForm1::*run)());
     void stepBack();

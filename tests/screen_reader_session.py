@@ -126,9 +126,12 @@ pump(0.5)  # the tree and its cache settle after Construct enables Step
 press(button(window, "Step"))
 if not within(5, lambda: STEP1 in announced):
     fail(f"no announcement of Step 1; heard {announced}")
-status = [label for label in controls(window, pyatspi.ROLE_LABEL) if label.name == STEP1]
+verdicts = [name for name in announced if name.startswith("Segments are")]
+if verdicts:
+    fail(f"the verdict was announced at Step 1, before the explanation reached it: {verdicts}")
+status = [line for line in controls(window, pyatspi.ROLE_NOTIFICATION) if line.name == STEP1]
 if not status or not showing(status[0]):
-    fail("the status line does not read Step 1's message")
+    fail("the status line, a notification, does not read Step 1's message")
 print("status line:", status[0].name)
 
 

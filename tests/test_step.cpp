@@ -58,8 +58,7 @@ private:
     {
         const auto* statusLine = control<QLabel>(*form, "Label16");
         // A screen reader gets the same text as the pointer.
-        if (statusLine->accessibleDescription() != statusLine->toolTip() ||
-            control<QWidget>(*form, "Bevel1")->toolTip() != statusLine->toolTip()) {
+        if (statusLine->accessibleDescription() != statusLine->toolTip()) {
             return {"the status line's texts differ"};
         }
         return statusLine->toolTip().split('\n');
@@ -262,6 +261,9 @@ void TestStep::numbersShowOverTheStatusLineAndItsFrame()
         QTest::mouseMove(widget, at);
         QTRY_COMPARE(QToolTip::text(), expected);
     }
+    // A screen reader hears the numbers once, from the status line, and not again from its frame.
+    QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Description),
+             QString());
 }
 
 // Step pressed with the Space key while the pointer rests on the status line: the tooltip that is
