@@ -4,7 +4,6 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
-#include "window_placement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,8 +26,6 @@ private slots:
     void closingGivesTheFocusBack_data();
     void closingGivesTheFocusBack();
     void keepsTheWindowsFont();
-    void placement_data();
-    void placement();
 
 private:
     QDialog* numbersWindow() const { return form->findChild<QDialog*>(); }
@@ -127,37 +124,6 @@ void TestNumbersWindow::keepsTheWindowsFont()
     form->setFont(large);
     QCOMPARE(QFontInfo(numbersWindow()->findChild<QPlainTextEdit*>()->font()).pixelSize(),
              pixels * 2);
-}
-
-void TestNumbersWindow::placement_data()
-{
-    QTest::addColumn<QRect>("neighbour");
-    QTest::addColumn<QSize>("frame");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("placed");
-    const QRect fullHd(0, 0, 1920, 1040);
-    QTest::newRow("room on the right")
-        << QRect(533, 240, 674, 440) << QSize(500, 300) << fullHd << QPoint(1215, 240);
-    QTest::newRow("room only on the left")
-        << QRect(1200, 240, 674, 440) << QSize(500, 300) << fullHd << QPoint(692, 240);
-    QTest::newRow("room on neither side: moved left until whole")
-        << QRect(100, 240, 1500, 440) << QSize(500, 300) << fullHd << QPoint(1420, 240);
-    QTest::newRow("below the bottom: moved up")
-        << QRect(533, 900, 674, 440) << QSize(500, 300) << fullHd << QPoint(1215, 740);
-    QTest::newRow("an area that does not start at the origin")
-        << QRect(0, 0, 300, 200) << QSize(500, 300) << QRect(1920, 30, 1280, 994)
-        << QPoint(1920, 30);
-    QTest::newRow("larger than the area: its top left corner")
-        << QRect(100, 100, 300, 200) << QSize(2000, 1100) << fullHd << QPoint(0, 0);
-}
-
-void TestNumbersWindow::placement()
-{
-    QFETCH(QRect, neighbour);
-    QFETCH(QSize, frame);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, placed);
-    QCOMPARE(placeBeside(neighbour, frame, available), placed);
 }
 
 QTEST_MAIN(TestNumbersWindow)

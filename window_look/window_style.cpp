@@ -4,11 +4,60 @@
 #include "window_style.h"
 
 #include "program_icon_engine.h"
+#include "window_placement.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
+
+namespace {
+
+// The frame inside the available area of the window's screen, by the least move.
+void keepOnScreen(QWidget& window, QPoint framePosition)
+{
+    const QRect frame(framePosition, window.frameGeometry().size());
+    const QPoint kept = keptInside(frame, window.screen()->availableGeometry());
+    if (kept != window.frameGeometry().topLeft()) {
+        window.move(kept);
+    }
+}
+
+// The window's frame is known only once the window system has put it around the window, after it
+// is shown and before its first paint: until then each move is checked again.
+class OnScreenUntilFirstPaint : public QObject
+{
+public:
+    explicit OnScreenUntilFirstPaint(QWidget& window) : QObject(&window), window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+                keepOnScreen(window, window.frameGeometry().topLeft());
+                break;
+            case QEvent::Paint:
+                window.removeEventFilter(this);
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+};
+
+} // namespace
 
 QIcon programIcon()
 {
@@ -34,7 +83,10 @@ void styleFixedWindow(QWidget& window, QPoint framePosition)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(window.size());
-    window.move(framePosition);
+    // The fixed position where the window fits on its screen, as at a large scale factor it may
+    // not.
+    keepOnScreen(window, framePosition);
+    new OnScreenUntilFirstPaint(window);
 }
 
 void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines)

@@ -17,6 +17,12 @@ int inside(int first, int length, int areaFirst, int areaLength)
 
 } // namespace
 
+QPoint keptInside(const QRect& frame, const QRect& available)
+{
+    return {inside(frame.left(), frame.width(), available.left(), available.width()),
+            inside(frame.top(), frame.height(), available.top(), available.height())};
+}
+
 QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available)
 {
     int x = neighbour.right() + 1 + gap;
@@ -24,6 +30,5 @@ QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available)
     if (x + frame.width() > available.right() + 1 && onTheLeft >= available.left()) {
         x = onTheLeft;
     }
-    return {inside(x, frame.width(), available.left(), available.width()),
-            inside(neighbour.top(), frame.height(), available.top(), available.height())};
+    return keptInside({QPoint(x, neighbour.top()), frame}, available);
 }
