@@ -3,7 +3,11 @@
 # The Debian package: cpack -G DEB in the build folder makes vantrel_<version>_amd64.deb.
 set(CPACK_PACKAGE_NAME vantrel)
 set(CPACK_PACKAGE_VENDOR "the Vantrel authors")
-set(CPACK_PACKAGE_CONTACT "the Vantrel authors <authors@vantrel.org>")
+# The maintainer is found as the package is made (app/package_config.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/app/package_config.cmake)
+set(CPACK_VANTREL_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_VANTREL_CONTACT "${VANTREL_CONTACT}")
+set(CPACK_VANTREL_RELEASE_DATE ${VANTREL_RELEASE_DATE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool for the segment crossing test")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantrel shows whether two line segments in the plane cross and explains
@@ -15,8 +19,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vantrel.org)
+if(VANTREL_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VANTREL_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fixed layout is measured in Carlito; the shared libraries come from the binary.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-crosextra-carlito)
+# The help window's link opens the page through xdg-open; a Wayland desktop without XWayland
+# needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 include(CPack)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Vantrel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a build folder and checks its contents and control fields.
-# Usage: package_test.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
+# Builds the Debian package from a build folder and checks its contents and control fields, and
+# that it is built as Debian builds its own; then that two clean builds of the same source give
+# the same package, byte for byte.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 
-build=$1
-id=$2
-version=$3
-icon_sizes=("${@:4}")
+source=$1
+build=$2
+id=$3
+version=$4
+icon_sizes=("${@:5}")
 skip=77
 if ! command -v dpkg-shlibdeps >/dev/null; then
   echo "SKIP: dpkg-shlibdeps is not installed (scripts/install-deps installs dpkg-dev)"
@@ -21,10 +24,25 @@ fail() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$work/cpack.log")"
-package="$work/vantrel_${version}_$(dpkg --print-architecture).deb"
-[[ -f "$package" ]] || fail "no $(basename "$package"): $(ls "$work")"
+
+# What makes the package comes with scripts/install-deps package, as the README says.
+packaging=$("$source/scripts/install-deps" --list package)
+for tool in cpack dpkg-shlibdeps file; do
+  owner=$(dpkg -S "$(readlink -f "$(command -v "$tool")")" 2>/dev/null | cut -d: -f1 | head -1)
+  grep -qxF "$owner" <<<"$packaging" || fail "$tool comes from $owner, which install-deps package leaves out"
+done
+
+# make_package BUILD_DIR OUT_DIR [VARIABLE=VALUE...]: the package of the build, made with the
+# environment given.
+make_package() {
+  local from=$1 out=$2
+  env -u DEBEMAIL -u DEBFULLNAME "${@:3}" cpack -G DEB -B "$out" --config "$from/CPackConfig.cmake" \
+    >"$out.log" 2>&1 || fail "cpack: $(cat "$out.log")"
+  echo "$out/vantrel_${version}_$(dpkg --print-architecture).deb"
+}
+maker=(DEBFULLNAME="Ada Teacher" DEBEMAIL=ada@example.org)
+package=$(make_package "$build" "$work/package" "${maker[@]}")
+[[ -f "$package" ]] || fail "no $(basename "$package"): $(ls "$work/package")"
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 icons=()
@@ -50,15 +68,45 @@ done
 [[ "$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz) |
   head -1)" == "vantrel ($version) "* ]] || fail "the changelog does not start with $version"
 
+[[ "$(field Maintainer)" == "Ada Teacher <ada@example.org>" ]] ||
+  fail "the maintainer is $(field Maintainer), not the one who made the package"
+[[ -z "$(field Homepage)" ]] || fail "a home page that the build did not set: $(field Homepage)"
+[[ "$(field Recommends)" == "xdg-utils, qt6-wayland" ]] || fail "Recommends: $(field Recommends)"
+[[ "$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz) |
+  sed -n 7p)" == " -- Ada Teacher <ada@example.org>  "* ]] || fail "the changelog is signed by another"
+unclaimed=$(make_package "$build" "$work/unclaimed")
+[[ "$(dpkg-deb -f "$unclaimed" Maintainer)" == "built locally, with no maintainer" ]] ||
+  fail "with nobody named, the maintainer is $(dpkg-deb -f "$unclaimed" Maintainer)"
+
 dpkg-deb -x "$package" "$work/root"
-if readelf -S "$work/root/usr/bin/vantrel" | grep -q '\.debug_'; then
+binary="$work/root/usr/bin/vantrel"
+if readelf -S "$binary" | grep -q '\.debug_'; then
   fail "the binary is not stripped"
 fi
+dynamic=$(readelf -d "$binary")
+if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
+  fail "the binary has a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+fi
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the binary is not bound at start"
+symbols=$(readelf --dyn-syms -W "$binary")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protector"
+grep -q '_chk@' <<<"$symbols" || fail "the binary uses no checked buffer functions"
+
+# Two clean builds of the same source, each as scripts/run makes it, give the same package.
+for copy in one two; do
+  cmake -S "$source" -B "$work/$copy" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    >"$work/$copy.log" 2>&1 || fail "configuring a clean build: $(cat "$work/$copy.log")"
+  cmake --build "$work/$copy" --parallel "$(nproc)" --target vantrel >>"$work/$copy.log" 2>&1 ||
+    fail "building a clean build: $(tail -20 "$work/$copy.log")"
+done
+one=$(make_package "$work/one" "$work/package-one" "${maker[@]}")
+two=$(make_package "$work/two" "$work/package-two" "${maker[@]}")
+cmp -s "$one" "$two" || fail "two clean builds of one source give different packages"
 
 if command -v lintian >/dev/null; then
   report=$(lintian "$package" 2>&1 | grep -v 'running with root privileges' || true)
-  if grep -E '^E:' <<<"$report"; then
-    fail "lintian reports errors"
+  if grep -E '^E:|hardening' <<<"$report"; then
+    fail "lintian reports errors or missing hardening"
   fi
 else
   echo "lintian is not installed; the package was not linted"
