@@ -7,6 +7,8 @@
 #include "ui_tform2.h"
 #include "window_style.h"
 
+#include <QMessageBox>
+
 namespace {
 
 const char* const algorithmPage =
@@ -63,5 +65,22 @@ void TForm2::Label2Click()
     QFont underlined = ui->Label1->font();
     underlined.setUnderline(true);
     ui->Label1->setFont(underlined);
-    openUrl(QUrl(QString::fromLatin1(algorithmPage)));
+    const QUrl page(QString::fromLatin1(algorithmPage));
+    if (!openUrl(page)) {
+        tellThePageCouldNotBeOpened(page);
+    }
+}
+
+// Without a browser to start (no xdg-open, say) the click would do nothing a user could see: a
+// message beside the window says so, with the address to copy, and leaves the window as it is.
+void TForm2::tellThePageCouldNotBeOpened(const QUrl& page)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                tr("The page could not be opened: no web browser could be "
+                                   "started. Its address, to open in one:"),
+                                QMessageBox::Ok, this);
+    box->setInformativeText(page.toString());
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@ private slots:
     void helpShowsAndOkHides();
     void helpWhileShownChangesNothing();
     void linkUnderlinesTheFirstSentenceAndOpensThePage();
+    void withoutABrowserAMessageGivesTheAddress();
     void closingHidesWithoutEndingTheProgram();
     void closingTheMainWindowEndsTheProgram();
     void keyboard();
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<TForm1> mainWindow;
     std::unique_ptr<TForm2> helpWindow;
     QList<QUrl> opened;
+    bool browserStarts = true;
 };
 
 void TestHelpWindow::init()
@@ -49,7 +52,10 @@ void TestHelpWindow::init()
     helpWindow = std::make_unique<TForm2>();
     mainWindow->setHelpWindowSource([this]() -> QWidget& { return *helpWindow; });
     opened.clear();
-    helpWindow->setUrlOpener([this](const QUrl& url) { opened << url; });
+    helpWindow->setUrlOpener([this](const QUrl& url) {
+        opened << url;
+        return browserStarts;
+    });
     showAndActivate(*mainWindow);
 }
 
@@ -142,6 +148,43 @@ void TestHelpWindow::linkUnderlinesTheFirstSentenceAndOpensThePage()
     clickButton(button(*helpWindow, "Button1"));
     pressHelp();
     QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());
+}
+
+// No browser could be started: a message says so and holds the address, selectable for copying;
+// the help window's own texts and layout stay as they are.
+void TestHelpWindow::withoutABrowserAMessageGivesTheAddress()
+{
+    browserStarts = false;
+    pressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    const QList<QLabel*> labels = helpWindow->findChildren<QLabel*>();
+    QStringList textsBefore;
+    for (const QLabel* label : labels) {
+        textsBefore << label->text() + QStringLiteral(" @ ") +
+                           QString::number(label->geometry().x()) + ',' +
+                           QString::number(label->geometry().y());
+    }
+
+    QTest::mouseClick(control<QLabel>(*helpWindow, "Label2"), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* message = helpWindow->findChild<QMessageBox*>();
+    QVERIFY(message != nullptr);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->informativeText(),
+             QStringLiteral("https://cp-algorithms.com/geometry/check-segments-intersection.html"));
+    QVERIFY(message->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(message->text().startsWith(QStringLiteral("The page could not be opened")));
+    QStringList textsAfter;
+    for (const QLabel* label : labels) {
+        textsAfter << label->text() + QStringLiteral(" @ ") +
+                          QString::number(label->geometry().x()) + ',' +
+                          QString::number(label->geometry().y());
+    }
+    QCOMPARE(textsAfter, textsBefore);
+    message->close();
+
+    browserStarts = true;
+    QTest::mouseClick(control<QLabel>(*helpWindow, "Label2"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(helpWindow->findChild<QMessageBox*>() == nullptr);
 }
 
 void TestHelpWindow::closingHidesWithoutEndingTheProgram()
