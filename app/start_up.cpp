@@ -12,7 +12,6 @@ ApplicationIdentity::ApplicationIdentity()
     // The name, not the display name: X11 window titles would get " — Vantrel" appended.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
-    QApplication::setWindowIcon(programIcon());
     // Before any window exists, so that no text is first laid out in another font.
     QApplication::setFont(programFont());
 }

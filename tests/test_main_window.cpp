@@ -63,7 +63,8 @@ void TestMainWindow::windowLooksAsDesigned()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+    // The icon comes right after the first paint.
+    QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
     // Docks and task switchers get the same picture at the sizes they ask for.
     QCOMPARE(
         form->windowIcon().availableSizes(),

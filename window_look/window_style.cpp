@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -25,12 +26,15 @@ void keepOnScreen(QWidget& window, QPoint framePosition)
     }
 }
 
-// The window's frame is known only once the window system has put it around the window, after it
-// is shown and before its first paint: until then each move is checked again.
-class OnScreenUntilFirstPaint : public QObject
+// What a window is given as it first comes on the screen. Its frame is known only once the window
+// system has put it around the window, after it is shown and before its first paint: until then
+// each move is checked again. Its icon comes right after the first paint: the window system asks
+// the icon for every picture it has, and decoding them all before the window is mapped would
+// make the first frame wait for a picture that the desktop shows no sooner.
+class UntilFirstPaint : public QObject
 {
 public:
-    explicit OnScreenUntilFirstPaint(QWidget& window) : QObject(&window), window(window)
+    explicit UntilFirstPaint(QWidget& window) : QObject(&window), window(window)
     {
         window.installEventFilter(this);
     }
@@ -45,6 +49,10 @@ public:
                 break;
             case QEvent::Paint:
                 window.removeEventFilter(this);
+                QTimer::singleShot(0, &window, [this] {
+                    window.setWindowIcon(programIcon());
+                    deleteLater();
+                });
                 break;
             default:
                 break;
@@ -78,7 +86,6 @@ QFont programFont()
 void styleFixedWindow(QWidget& window, QPoint framePosition)
 {
     window.setFont(programFont());
-    window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
@@ -86,7 +93,7 @@ void styleFixedWindow(QWidget& window, QPoint framePosition)
     // The fixed position where the window fits on its screen, as at a large scale factor it may
     // not.
     keepOnScreen(window, framePosition);
-    new OnScreenUntilFirstPaint(window);
+    new UntilFirstPaint(window);
 }
 
 void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines)
