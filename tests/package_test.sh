@@ -79,18 +79,9 @@ unclaimed=$(make_package "$build" "$work/unclaimed")
   fail "with nobody named, the maintainer is $(dpkg-deb -f "$unclaimed" Maintainer)"
 
 dpkg-deb -x "$package" "$work/root"
-binary="$work/root/usr/bin/vantrel"
-if readelf -S "$binary" | grep -q '\.debug_'; then
+if readelf -S "$work/root/usr/bin/vantrel" | grep -q '\.debug_'; then
   fail "the binary is not stripped"
 fi
-dynamic=$(readelf -d "$binary")
-if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
-  fail "the binary has a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
-fi
-grep -q 'BIND_NOW' <<<"$dynamic" || fail "the binary is not bound at start"
-symbols=$(readelf --dyn-syms -W "$binary")
-grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protector"
-grep -q '_chk@' <<<"$symbols" || fail "the binary uses no checked buffer functions"
 
 # Two clean builds of the same source, each as scripts/run makes it, give the same package.
 for copy in one two; do
@@ -103,8 +94,21 @@ one=$(make_package "$work/one" "$work/package-one" "${maker[@]}")
 two=$(make_package "$work/two" "$work/package-two" "${maker[@]}")
 cmp -s "$one" "$two" || fail "two clean builds of one source give different packages"
 
+# The package as scripts/run builds it is built as Debian builds its own: no run path, relocations
+# bound at start, a stack protector and checked buffer functions.
+dpkg-deb -x "$one" "$work/root-one"
+binary="$work/root-one/usr/bin/vantrel"
+dynamic=$(readelf -d "$binary")
+if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
+  fail "the binary has a run path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+fi
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the binary is not bound at start"
+symbols=$(readelf --dyn-syms -W "$binary")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protector"
+grep -q '_chk@' <<<"$symbols" || fail "the binary uses no checked buffer functions"
+
 if command -v lintian >/dev/null; then
-  report=$(lintian "$package" 2>&1 | grep -v 'running with root privileges' || true)
+  report=$(lintian "$one" 2>&1 | grep -v 'running with root privileges' || true)
   if grep -E '^E:|hardening' <<<"$report"; then
     fail "lintian reports errors or missing hardening"
   fi
