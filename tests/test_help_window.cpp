@@ -157,13 +157,15 @@ void TestHelpWindow::withoutABrowserAMessageGivesTheAddress()
     browserStarts = false;
     pressHelp();
     QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
-    const QList<QLabel*> labels = helpWindow->findChildren<QLabel*>();
-    QStringList textsBefore;
-    for (const QLabel* label : labels) {
-        textsBefore << label->text() + QStringLiteral(" @ ") +
-                           QString::number(label->geometry().x()) + ',' +
-                           QString::number(label->geometry().y());
-    }
+    const auto labelsAsShown = [this] {
+        QStringList shown;
+        for (const QLabel* label : helpWindow->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            shown << label->text() + QStringLiteral(" @ ") + QString::number(label->x()) + ',' +
+                         QString::number(label->y());
+        }
+        return shown;
+    };
+    const QStringList before = labelsAsShown();
 
     QTest::mouseClick(control<QLabel>(*helpWindow, "Label2"), Qt::LeftButton, {}, QPoint(5, 5));
     auto* message = helpWindow->findChild<QMessageBox*>();
@@ -173,13 +175,7 @@ void TestHelpWindow::withoutABrowserAMessageGivesTheAddress()
              QStringLiteral("https://cp-algorithms.com/geometry/check-segments-intersection.html"));
     QVERIFY(message->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
     QVERIFY(message->text().startsWith(QStringLiteral("The page could not be opened")));
-    QStringList textsAfter;
-    for (const QLabel* label : labels) {
-        textsAfter << label->text() + QStringLiteral(" @ ") +
-                          QString::number(label->geometry().x()) + ',' +
-                          QString::number(label->geometry().y());
-    }
-    QCOMPARE(textsAfter, textsBefore);
+    QCOMPARE(labelsAsShown(), before);
     message->close();
 
     browserStarts = true;
