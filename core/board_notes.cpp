@@ -4,6 +4,7 @@
 #include "board_notes.h"
 
 #include "board_colours.h"
+#include "board_size.h"
 #include "exact_cross.h"
 
 #include <array>
@@ -89,12 +90,10 @@ BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
     std::vector<BoardLine> lines{{pair.p1, pair.p2}, {pair.p3, pair.p4}};
     for (const NoteArrow& arrow : notes.arrows) {
         lines.push_back({arrow.from, arrow.to});
+        // The head's base, between the pixels that hold its two corners.
         const ArrowHead head = arrowHead(arrow);
-        const auto pixel = [](double x, double y) {
-            return Point{static_cast<std::int32_t>(std::floor(x)),
-                         static_cast<std::int32_t>(std::floor(y))};
-        };
-        lines.push_back({pixel(head.leftX, head.leftY), pixel(head.rightX, head.rightY)});
+        lines.push_back(
+            {boardPixelUnder(head.leftX, head.leftY), boardPixelUnder(head.rightX, head.rightY)});
     }
     const std::vector<PixelBox> boxes = placeLabels(requests, dots, lines);
     for (std::size_t index = 0; index < boxes.size(); ++index) {

@@ -4,6 +4,7 @@
 #include "board_drawing.h"
 
 #include "board.h"
+#include "board_colours.h"
 #include "board_size.h"
 
 void drawMarker(Board& board, Point p)
@@ -53,10 +54,10 @@ void drawFixedEnd(Board& board, Point end, bool joinsSegment)
 
 void drawBoundingRectangles(Board& board, const SegmentPair& pair)
 {
-    board.setPenColor(QColor(255, 0, 0));
+    board.setPenColor(QColor::fromRgb(firstSegmentColour));
     board.setBrushStyle(Board::BrushStyle::Clear);
     board.rectangle(pair.p1, pair.p2);
-    board.setPenColor(QColor(0, 0, 255));
+    board.setPenColor(QColor::fromRgb(secondSegmentColour));
     board.rectangle(pair.p3, pair.p4);
     board.setBrushStyle(Board::BrushStyle::Solid);
 }
