@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 
+#include "field_bounds.h"
 #include "pair_text.h"
 
 #include <QCommandLineParser>
@@ -59,7 +60,10 @@ CommandLine readCommandLine(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("X1..Y4"),
         QStringLiteral("Start with this pair in the coordinate fields, drawn as Construct draws "
-                       "it; each x from 5 to 350, each y from 5 to 290."),
+                       "it; each x from %1 to %2, each y from %1 to %3.")
+            .arg(typedMinimum)
+            .arg(typedXMaximum)
+            .arg(typedYMaximum),
         QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4]"));
     letQtOptionsBy(parser);
 

@@ -3,6 +3,7 @@
 
 #include "board_figure.h"
 
+#include "board_colours.h"
 #include "board_size.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ void appendRectangle(std::string& svg, const Stroke& rectangle)
     const std::int32_t bottom = std::max(rectangle.from.y, rectangle.to.y) - 1;
     svg += "  <rect x=\"" + middle(left) + "\" y=\"" + middle(top) + "\" width=\"" +
            std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) +
-           "\" fill=\"" + (rectangle.filled ? "#ffffff" : "none") + "\"" + strokeStyle(rectangle) +
-           "/>\n";
+           "\" fill=\"" + (rectangle.filled ? colourText(boardBackgroundColour) : "none") + "\"" +
+           strokeStyle(rectangle) + "/>\n";
 }
 
 std::string number(double value)
@@ -67,7 +68,7 @@ void appendArrow(std::string& svg, const NoteArrow& arrow)
     const std::string colour = colourText(arrow.colour);
     svg += "  <line x1=\"" + middle(arrow.from.x) + "\" y1=\"" + middle(arrow.from.y) + "\" x2=\"" +
            number(head.baseX) + "\" y2=\"" + number(head.baseY) + "\" stroke=\"" + colour +
-           "\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n";
+           "\" stroke-width=\"" + number(noteArrowWidth) + "\" stroke-linecap=\"round\"/>\n";
     svg += "  <polygon points=\"" + point(head.tipX, head.tipY) + " " +
            point(head.leftX, head.leftY) + " " + point(head.rightX, head.rightY) + "\" fill=\"" +
            colour + "\"/>\n";
@@ -87,6 +88,9 @@ std::string escaped(const std::string& text)
         case '&':
             out += "&amp;";
             break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             out += c;
         }
@@ -94,12 +98,26 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-void appendLabel(std::string& svg, const NoteLabel& label, int pixelSize)
+// The family the names were measured in, so that a renderer that has it sets them as the board
+// does, and any sans-serif font where it has not.
+std::string fontFamilies(const std::string& family)
+{
+    std::string quoted = "'";
+    for (const char c : family) {
+        if (c == '\'' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "', sans-serif";
+}
+
+void appendLabel(std::string& svg, const NoteLabel& label, const BoardNotes& notes)
 {
     svg += "  <text x=\"" + std::to_string(label.box.left) + "\" y=\"" +
            std::to_string(label.baseline) + "\" fill=\"" + colourText(label.colour) +
-           "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(pixelSize) + "\">" +
-           escaped(label.text) + "</text>\n";
+           "\" font-family=\"" + escaped(fontFamilies(notes.fontFamily)) + "\" font-size=\"" +
+           std::to_string(notes.pixelSize) + "\">" + escaped(label.text) + "</text>\n";
 }
 
 } // namespace
@@ -111,8 +129,8 @@ std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes)
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\">\n  <rect width=\"" + width + "\" height=\"" + height +
-                      "\" fill=\"#ffffff\"/>\n";
+                      "\">\n  <rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
+                      colourText(boardBackgroundColour) + "\"/>\n";
     for (const Stroke& stroke : figure) {
         if (stroke.kind == Stroke::Kind::Line) {
             appendLine(svg, stroke);
@@ -124,7 +142,7 @@ std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes)
         appendArrow(svg, arrow);
     }
     for (const NoteLabel& label : notes.labels) {
-        appendLabel(svg, label, notes.pixelSize);
+        appendLabel(svg, label, notes);
     }
     svg += "</svg>\n";
     return svg;

@@ -56,6 +56,7 @@ BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
                       const Lettering& lettering)
 {
     BoardNotes notes;
+    notes.fontFamily = lettering.family;
     notes.pixelSize = lettering.pixelSize;
     std::array<std::string, 4> texts;
     std::array<std::uint32_t, 4> colours{};

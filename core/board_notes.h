@@ -15,7 +15,8 @@
 // The letters of the notes, measured in board pixels.
 struct Lettering
 {
-    int pixelSize = 0; // of the font
+    std::string family; // of the font, as the system found it
+    int pixelSize = 0;
     int ascent = 0;
     int descent = 0;
     std::function<int(const std::string&)> width;
@@ -38,6 +39,10 @@ struct NoteArrow
     std::uint32_t colour = 0;
 };
 
+// An arrow's shaft, in board pixels: thicker than the board's own lines, which the vectors lie
+// over.
+constexpr double noteArrowWidth = 1.5;
+
 // Where an arrow's head lies, in board coordinates, a pixel's centre at its column plus 0.5.
 struct ArrowHead
 {
@@ -53,7 +58,8 @@ struct BoardNotes
 {
     std::vector<NoteArrow> arrows;
     std::vector<NoteLabel> labels;
-    int pixelSize = 0; // of the labels' font
+    std::string fontFamily; // of the labels, which were measured in it
+    int pixelSize = 0;
 
     bool empty() const { return arrows.empty() && labels.empty(); }
 };

@@ -9,13 +9,6 @@
 
 #include <QMessageBox>
 
-namespace {
-
-const char* const algorithmPage =
-    "https://cp-algorithms.com/geometry/check-segments-intersection.html";
-
-} // namespace
-
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
@@ -65,7 +58,7 @@ void TForm2::Label2Click()
     QFont underlined = ui->Label1->font();
     underlined.setUnderline(true);
     ui->Label1->setFont(underlined);
-    const QUrl page(QString::fromLatin1(algorithmPage));
+    const QUrl page(QStringLiteral(VANTREL_ALGORITHM_PAGE));
     if (!openUrl(page)) {
         tellThePageCouldNotBeOpened(page);
     }

@@ -10,14 +10,11 @@
 
 namespace {
 
-// Thicker than the board's own lines, which the vectors lie over.
-constexpr qreal arrowWidth = 1.5;
-
 void paintArrow(QPainter& painter, const NoteArrow& arrow)
 {
     const QColor colour = QColor::fromRgb(arrow.colour);
     const ArrowHead head = arrowHead(arrow);
-    painter.setPen(QPen(colour, arrowWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colour, noteArrowWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(arrow.from.x + 0.5, arrow.from.y + 0.5),
                      QPointF(head.baseX, head.baseY));
     painter.setPen(Qt::NoPen);
@@ -31,7 +28,8 @@ void paintArrow(QPainter& painter, const NoteArrow& arrow)
 Lettering notesLettering(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return {QFontInfo(font).pixelSize(), metrics.ascent(), metrics.descent(),
+    const QFontInfo found(font);
+    return {found.family().toStdString(), found.pixelSize(), metrics.ascent(), metrics.descent(),
             [metrics](const std::string& text) {
                 return metrics.horizontalAdvance(QString::fromStdString(text));
             }};

@@ -12,8 +12,10 @@ using namespace pairs;
 namespace {
 
 // Letters of an 11-pixel font, and of one twice as large.
-const Lettering usual{11, 10, 3, [](const std::string& text) { return int(text.size()) * 7; }};
-const Lettering large{22, 20, 5, [](const std::string& text) { return int(text.size()) * 13; }};
+const Lettering usual{"Carlito", 11, 10, 3,
+                      [](const std::string& text) { return int(text.size()) * 7; }};
+const Lettering large{"Carlito", 22, 20, 5,
+                      [](const std::string& text) { return int(text.size()) * 13; }};
 
 struct Line
 {
