@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "quit_on_first_paint.h"
+#include "segment_captions.h"
 #include "ui_tform1.h"
 #include "window_style.h"
 
@@ -17,6 +18,12 @@ int main(int argc, char* argv[])
     QWidget window;
     Ui::TForm1 form;
     form.setupUi(&window);
+    for (QLabel* first : {form.Label2, form.Label14}) {
+        first->setText(QString::fromLatin1(segmentCaptions[0]));
+    }
+    for (QLabel* second : {form.Label3, form.Label15}) {
+        second->setText(QString::fromLatin1(segmentCaptions[1]));
+    }
     window.setFixedSize(window.size());
     fitCaptionsToText(window);
     quitOnFirstPaint(window);

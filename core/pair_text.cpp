@@ -5,6 +5,7 @@
 
 #include "field_bounds.h"
 #include "integer_text.h"
+#include "segment_captions.h"
 
 #include <array>
 #include <vector>
@@ -23,8 +24,7 @@ bool isSeparator(char c)
 std::string withoutCaptions(std::string_view text)
 {
     std::string rest(text);
-    for (const std::string_view caption :
-         {"Coordinates of the first segment:", "Coordinates of the second segment:"}) {
+    for (const std::string_view caption : segmentCaptions) {
         for (std::size_t at = rest.find(caption); at != std::string::npos;
              at = rest.find(caption, at)) {
             rest.replace(at, caption.size(), " ");
@@ -59,6 +59,12 @@ PairReading problem(std::string text)
 }
 
 } // namespace
+
+std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment)
+{
+    return std::string(segmentCaptions[0]) + ' ' + firstSegment + '\n' + segmentCaptions[1] + ' ' +
+           secondSegment;
+}
 
 PairReading pairFromText(std::string_view text)
 {

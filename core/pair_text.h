@@ -16,8 +16,11 @@ struct PairReading
     std::string problem; // for the user, when there is no pair
 };
 
+// The two segments' coordinate texts as Ctrl+C copies them for a worksheet: a line each, after
+// its caption.
+std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment);
+
 // The pair a text gives: eight whole numbers in the order x1 y1 x2 y2 x3 y3 x4 y4, each within its
 // field's range, with spaces, tabs, line breaks, commas, semicolons or parentheses between them.
-// The captions that Ctrl+C writes before each segment's coordinates are passed over, so what the
-// program copies it can read again.
+// The captions of copiedPairText are passed over, so what the program copies it can read again.
 PairReading pairFromText(std::string_view text);

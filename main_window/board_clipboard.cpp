@@ -7,12 +7,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-void copyBoardToClipboard(const QImage& picture, const QString& firstSegmentLine,
-                          const QString& secondSegmentLine)
+void copyBoardToClipboard(const QImage& picture, const QString& pairText)
 {
     // One piece of data with both forms, so that a paste takes whichever its target reads.
     auto* data = new QMimeData;
     data->setImageData(picture);
-    data->setText(firstSegmentLine + '\n' + secondSegmentLine);
+    data->setText(pairText);
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -7,7 +7,5 @@
 #include <QString>
 
 // Puts the board on the clipboard for a worksheet: its own pixels, one image pixel per board
-// pixel at any screen density, and the two segments' coordinates as text, a line each after
-// their captions.
-void copyBoardToClipboard(const QImage& picture, const QString& firstSegmentLine,
-                          const QString& secondSegmentLine);
+// pixel at any screen density, and the two segments' coordinates as text.
+void copyBoardToClipboard(const QImage& picture, const QString& pairText);

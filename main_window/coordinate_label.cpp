@@ -3,51 +3,18 @@
 
 #include "coordinate_label.h"
 
-#include <QAccessibleWidget>
+#include "accessible_text.h"
+
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
 
-namespace {
-
-// Screen readers meet the label as the static text it shows, as they would a QLabel.
-class CoordinateLabelAccessible : public QAccessibleWidget
-{
-public:
-    explicit CoordinateLabelAccessible(CoordinateLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            return static_cast<const CoordinateLabel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* accessibleCoordinateLabel(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CoordinateLabel")) {
-        return new CoordinateLabelAccessible(static_cast<CoordinateLabel*>(object));
-    }
-    return nullptr;
-}
-
-} // namespace
-
 CoordinateLabel::CoordinateLabel(QWidget* parent) : QWidget(parent)
 {
-    // Once for the program, before a screen reader first asks about a coordinate label.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleCoordinateLabel);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    // Screen readers meet the label as the static text it shows, as they would a QLabel.
+    AccessibleText<CoordinateLabel, QAccessible::StaticText>::install();
 }
 
 void CoordinateLabel::setText(const QString& text)

@@ -41,7 +41,7 @@ QString writeFigure(const Board& board, const QString& path)
 {
     QByteArray contents;
     if (isSvg(path)) {
-        contents = QByteArray::fromStdString(figureSvg(board.figure(), board.notes()));
+        contents = QByteArray::fromStdString(figureSvg(board.canvas().figure(), board.notes()));
     } else {
         QBuffer buffer(&contents);
         buffer.open(QIODevice::WriteOnly);

@@ -3,22 +3,23 @@
 
 #pragma once
 
-#include "board.h"
-#include "enable_rules.h"
+#include "command_offer.h"
 #include "focus_parking.h"
-#include "random_pair.h"
-#include "step_explanation.h"
 #include "viewer_state.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
-class NumbersWindow;
-class QAction;
-class QMenu;
+class BoardExchange;
+class ExplanationHistory;
+class ExplanationViews;
+class WindowCommands;
+struct ExplanationState;
+struct Explained;
 
 namespace Ui {
 class TForm1;
@@ -36,9 +37,12 @@ public:
 
     const ViewerState& state() const { return viewerState; }
     // Help asks this for the help window, which it may make on the first request.
-    void setHelpWindowSource(std::function<QWidget&()> source);
+    void setHelpWindowSource(std::function<QWidget&()> source) { helpWindow = std::move(source); }
     // Random asks this for each new pair; tests put a fixed source here.
-    void setRandomPairSource(std::function<SegmentPair()> source);
+    void setRandomPairSource(std::function<SegmentPair()> source)
+    {
+        randomPairSource = std::move(source);
+    }
     // Save the figure asks this where to write; by default a file dialog. Empty: nowhere.
     void setSaveFileNameSource(std::function<QString()> source);
     // The pair in the coordinate fields, defined as Construct defines it.
@@ -46,12 +50,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -64,64 +63,43 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
-    void passPressOverTheBoard(const QMouseEvent& event);
-    void passToBoard(const QMouseEvent& event);
-    // The explanation as it stands between two presses of Step.
-    struct ExplanationState
-    {
-        int StepState = 1;
-        QString status;
-        QString verdict;
-        Explained explained;
-        Board::Canvas canvas;
-    };
-
-    void speakToScreenReaders();
-    void makeCommands();
-    QAction* command(const QString& text, const QKeySequence& key, void (TForm1::*run)());
     void stepBack();
     void restartExplanation();
-    void toggleNumbersWindow();
     void pastePair();
-    void saveFigure();
-    void tell(const QString& title, const QString& text);
-    void putIntoFields(const SegmentPair& pair);
-    void startExplanationHistory();
-    ExplanationState explanationNow() const;
-    void showExplanation(const ExplanationState& state);
-    void showWhatTheCommandsCanDo();
+    void copyBoard();
+
+    void connectControls();
+    void connectCommands();
 
     void openBoardForEntry(const EnableRule& rule);
+    void startAfresh();
+    ExplanationState explanationNow() const;
+    void showExplanation(const ExplanationState& state);
+    void showExplained(const Explained& explained);
     void showWhetherTheBoardTakesPoints();
+
     void apply(const EnableRule& rule);
+    void showWhatCanBeDone();
     QWidget* controlFor(Control control) const;
-    void copyBoard();
-    void showFirstSegment();
-    void showSecondSegment();
+
     void showSegment(int segment);
-    void showStatus(const std::string& text);
-    void showExplained(const Explained& shown);
-    void showExplainedAtTheCurrentStage();
-    void showStepNumbers();
-    void showBoardNotes();
-    std::optional<SegmentPair> shownPair() const;
     void showVerdict();
+    void setSegmentText(int segment, const std::string& text);
+    void setStatus(const std::string& text);
+    void setVerdict(const std::string& text);
 
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
+    ControlStates controls;
+    // What the labels show, as the window wrote it.
+    std::array<std::string, 2> segmentTexts; // of the first segment and of the second
+    std::string status;
+    std::string verdict;
     std::function<QWidget&()> helpWindow;
+    std::function<SegmentPair()> randomPairSource;
     FocusParking focusParking{*this};
-    bool boardHasThePress = false; // a press on the window that belongs to the board
-    std::function<SegmentPair()> randomPairSource = clockSeededRandomPair;
-    std::function<QString()> saveFileNameSource;
-    Explained explained;                   // what the numbers and the notes show
-    std::vector<ExplanationState> history; // since the pair was defined, the first state first
-    std::unique_ptr<QMenu> menu;           // the window's context menu
-    QAction* stepBackAction = nullptr;
-    QAction* restartAction = nullptr;
-    QAction* pasteAction = nullptr;
-    QAction* numbersAction = nullptr;
-    QAction* namesAction = nullptr;
-    NumbersWindow* numbersWindow = nullptr; // made when first opened
-    QMenu* examplesMenu = nullptr;
+    std::unique_ptr<ExplanationHistory> history;
+    WindowCommands* commands = nullptr;
+    ExplanationViews* views = nullptr;
+    std::unique_ptr<BoardExchange> exchange;
 };

@@ -51,15 +51,9 @@ QString focusedControl()
     return focused ? focused->objectName() : QString();
 }
 
-QAction* action(const QWidget& window, const QString& text)
+QAction* action(const QWidget& window, const char* name)
 {
-    const QList<QAction*> all = window.actions();
-    for (QAction* each : all) {
-        if (each->text() == text) {
-            return each;
-        }
-    }
-    qFatal("no action %s", qPrintable(text));
+    return control<QAction>(window, name);
 }
 
 void pressKey(QKeyCombination key)

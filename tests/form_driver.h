@@ -18,7 +18,7 @@ class QAction;
 class SpinEdit;
 class TForm1;
 
-// Finds a control of a window by its name; a missing one fails the test program.
+// Finds a control or a command of a window by its name; a missing one fails the test program.
 template <class Control> Control* control(const QWidget& window, const char* name)
 {
     auto* found = window.findChild<Control*>(QString::fromLatin1(name));
@@ -37,8 +37,8 @@ Board* board(const QWidget& window);
 // The name of the control that has the focus, a field's rather than its inner line edit's.
 QString focusedControl();
 
-// The window's command with the text; a missing one fails the test program.
-QAction* action(const QWidget& window, const QString& text);
+// The window's command with the object name; a missing one fails the test program.
+QAction* action(const QWidget& window, const char* name);
 // A key pressed where the keyboard focus is, as a user presses it.
 void pressKey(QKeyCombination key);
 

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -83,12 +85,12 @@ private:
 // Off at start-up; turned on and off again at any stage, the board is pixel for pixel as before.
 void TestNamesAndVectors::offTheBoardIsAsAlways()
 {
-    QVERIFY(!action(*form, "Names and vectors")->isChecked());
+    QVERIFY(!action(*form, "namesAndVectors")->isChecked());
     clickButton(button(*form, "Button5"));
     for (int press = 0; press <= 5; ++press) {
         const QImage before = boardPixels(*form);
         toggle();
-        QVERIFY(action(*form, "Names and vectors")->isChecked());
+        QVERIFY(action(*form, "namesAndVectors")->isChecked());
         QVERIFY2(boardPixels(*form) != before, qPrintable(QStringLiteral("press %1").arg(press)));
         toggle();
         QCOMPARE(boardPixels(*form), before);
@@ -195,15 +197,16 @@ void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
     QTemporaryDir folder;
     QString path = folder.filePath("figure.png");
     form->setSaveFileNameSource([&path] { return path; });
-    action(*form, "Save the figure...")->trigger();
+    action(*form, "saveFigure")->trigger();
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), copied);
 
     path = folder.filePath("figure.svg");
-    action(*form, "Save the figure...")->trigger();
+    action(*form, "saveFigure")->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader svg(&file);
     QStringList texts;
+    QSet<QString> fonts;
     int arrowHeads = 0;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement) {
@@ -211,6 +214,7 @@ void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
         }
         if (svg.name() == QLatin1String("text")) {
             const QString colour = svg.attributes().value(QLatin1String("fill")).toString();
+            fonts << svg.attributes().value(QLatin1String("font-family")).toString();
             texts << svg.readElementText() + ' ' + colour;
         } else if (svg.name() == QLatin1String("polygon")) {
             ++arrowHeads;
@@ -220,6 +224,9 @@ void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
     QCOMPARE(texts,
              (QStringList{"p1 #000000", "p2 #000000", "p3: d1 < 0 #ff0000", "p4: d2 > 0 #ff0000"}));
     QCOMPARE(arrowHeads, 3);
+    // The family the names were placed in, so that a renderer draws them no wider.
+    QCOMPARE(fonts,
+             QSet<QString>{"'" + QFontInfo(board(*form)->font()).family() + "', sans-serif"});
 }
 
 QTEST_MAIN(TestNamesAndVectors)

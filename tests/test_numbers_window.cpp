@@ -45,7 +45,7 @@ void TestNumbersWindow::opensBesideTheWindowWithTheFocusInTheText()
     open();
     QCOMPARE(numbersWindow()->windowTitle(), QStringLiteral("Numbers of the test"));
     QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QPlainTextEdit*>());
-    QVERIFY(action(*form, "Numbers of the test")->isChecked());
+    QVERIFY(action(*form, "numbersWindow")->isChecked());
     const QRect frame = numbersWindow()->frameGeometry();
     QVERIFY(form->screen()->availableGeometry().contains(frame));
     QVERIFY(frame.left() > form->frameGeometry().right() ||
@@ -106,7 +106,7 @@ void TestNumbersWindow::closingGivesTheFocusBack()
     open();
     pressKey(Qt::Key(key));
     QVERIFY(!numbersWindow()->isVisible());
-    QVERIFY(!action(*form, "Numbers of the test")->isChecked());
+    QVERIFY(!action(*form, "numbersWindow")->isChecked());
     QTRY_VERIFY(form->isActiveWindow());
     QCOMPARE(focusedControl(), QStringLiteral("Button4"));
     // And again: F2 from the main window opens it as the first time.

@@ -145,8 +145,8 @@ void TestTeaching::stepBackRetracesEachPress()
 
 void TestTeaching::restartGoesBackToTheDefinedPair()
 {
-    QAction* restart = action(*form, "Restart the explanation");
-    QAction* back = action(*form, "Step back");
+    QAction* restart = action(*form, "restartExplanation");
+    QAction* back = action(*form, "stepBack");
     constructPair(*form, pairs::typedDefaults);
     QVERIFY(!restart->isEnabled());
     QVERIFY(!back->isEnabled());
@@ -183,10 +183,7 @@ void TestTeaching::aFieldKeepsBackspaceAndPaste()
 
 void TestTeaching::examplesDefineTheirPair()
 {
-    // The submenu of the window's menu, which holds the window's actions.
-    auto* menu = qobject_cast<QMenu*>(action(*form, "Paste a pair")->parent());
-    QVERIFY(menu != nullptr);
-    auto* examples = menu->findChild<QMenu*>();
+    auto* examples = action(*form, "examples")->menu<QMenu*>();
     QVERIFY(examples != nullptr);
     QCOMPARE(examples->title(), QStringLiteral("Examples"));
     QStringList names;
@@ -258,7 +255,7 @@ void TestTeaching::examplesAndPasteWaitForPointEntry()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("100 100 200 200 50 220 150 80"));
     boardClickAt(*form, {40, 50}); // entry has begun: Construct waits for the fourth click
-    QVERIFY(!action(*form, "Paste a pair")->isEnabled());
+    QVERIFY(!action(*form, "pastePair")->isEnabled());
     pressKey(Qt::CTRL | Qt::Key_V);
     QCOMPARE(form->state().EntryPhase, 2);
     QVERIFY(labelText(*form, "Label5").isEmpty());
@@ -289,7 +286,7 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
     for (int press = 0; press < 4; ++press) {
         step();
     }
-    action(*form, "Save the figure...")->trigger();
+    action(*form, "saveFigure")->trigger();
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

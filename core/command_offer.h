@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "enable_rules.h"
+
+#include <array>
+#include <cstddef>
+
+// The main window's commands beyond its switched controls, each with its menu entry or its key.
+enum class Command {
+    StepBack,
+    Restart,
+    Examples,
+    NamesAndVectors,
+    NumbersWindow,
+    Paste,
+    Copy,
+    Save,
+    Help,
+    Exit,
+};
+
+inline constexpr std::array<Command, 10> windowCommands{
+    Command::StepBack,      Command::Restart, Command::Examples, Command::NamesAndVectors,
+    Command::NumbersWindow, Command::Paste,   Command::Copy,     Command::Save,
+    Command::Help,          Command::Exit};
+
+// Which switched controls are enabled, as the enable rules have left them.
+class ControlStates
+{
+public:
+    constexpr bool isEnabled(Control control) const
+    {
+        return enabled[static_cast<std::size_t>(control)];
+    }
+
+    constexpr ControlStates after(const EnableRule& rule) const
+    {
+        ControlStates next = *this;
+        for (const Control control : switchedControls) {
+            const Switch change = rule.of(control);
+            if (change != Switch::Keep) {
+                next.enabled[static_cast<std::size_t>(control)] = change == Switch::Enable;
+            }
+        }
+        return next;
+    }
+
+private:
+    std::array<bool, switchedControls.size()> enabled{};
+};
+
+// What the window's state says of its commands: its controls as the enable rules left them, and
+// whether the explanation has gone on since the pair was defined.
+struct WindowSituation
+{
+    ControlStates controls;
+    bool explanationHasGoneOn = false;
+};
+
+// Whether the command may be given now. Step back and Restart go back to where the explanation
+// stood before; an example and a paste define a pair as Construct does, so they wait while it
+// does, for the end of point entry.
+constexpr bool isOffered(Command command, const WindowSituation& situation)
+{
+    switch (command) {
+    case Command::StepBack:
+    case Command::Restart:
+        return situation.explanationHasGoneOn;
+    case Command::Examples:
+    case Command::Paste:
+        return situation.controls.isEnabled(Control::Construct);
+    case Command::NamesAndVectors:
+    case Command::NumbersWindow:
+    case Command::Copy:
+    case Command::Save:
+    case Command::Help:
+    case Command::Exit:
+        return true;
+    }
+    return true;
+}

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+// The caption before each segment's coordinates: on the form, beside the segment's fields and its
+// coordinate label, and before its line in the text that Ctrl+C copies, which a paste reads again.
+inline constexpr std::array<const char*, 2> segmentCaptions{"Coordinates of the first segment:",
+                                                            "Coordinates of the second segment:"};

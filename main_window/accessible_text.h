@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+// How a screen reader meets a widget of the program's own that shows one text: in the given role,
+// named by the text it shows, as Qt names its labels. The widget class calls install() when its
+// first widget is made, before a screen reader can ask about one.
+template <class Widget, QAccessible::Role shownAs> class AccessibleText : public QAccessibleWidget
+{
+public:
+    explicit AccessibleText(Widget* shown) : QAccessibleWidget(shown, shownAs) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            return static_cast<const Widget*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    static void install()
+    {
+        static const bool installed = [] {
+            QAccessible::installFactory(&interfaceFor);
+            return true;
+        }();
+        Q_UNUSED(installed)
+    }
+
+private:
+    static QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+    {
+        if (auto* shown = qobject_cast<Widget*>(object)) {
+            return new AccessibleText(shown);
+        }
+        return nullptr;
+    }
+};

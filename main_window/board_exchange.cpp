@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board_exchange.h"
+
+#include "board.h"
+#include "board_clipboard.h"
+#include "figure_file.h"
+#include "pair_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+void BoardExchange::setSaveFileNameSource(std::function<QString()> source)
+{
+    saveFileNameSource = std::move(source);
+}
+
+void BoardExchange::copy(const std::string& firstSegment, const std::string& secondSegment) const
+{
+    copyBoardToClipboard(board.shownPicture(),
+                         QString::fromStdString(copiedPairText(firstSegment, secondSegment)));
+}
+
+std::optional<SegmentPair> BoardExchange::pastedPair() const
+{
+    const PairReading reading = pairFromText(QGuiApplication::clipboard()->text().toStdString());
+    if (!reading.pair) {
+        tell(tr("Paste a pair"),
+             tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem)));
+    }
+    return reading.pair;
+}
+
+void BoardExchange::saveFigure() const
+{
+    const QString path =
+        saveFileNameSource ? saveFileNameSource() : figureFileNameFromDialog(&window);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString problem = writeFigure(board, path);
+    if (!problem.isEmpty()) {
+        tell(tr("Save the figure"), problem);
+    }
+}
+
+void BoardExchange::tell(const QString& title, const QString& text) const
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "segment_pair.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Board;
+class QWidget;
+
+// Copy, Paste a pair and Save the figure: the board and its pair to the clipboard, a pair from
+// it, and the figure to a file. What goes wrong is told in a message beside the window, which
+// leaves the status line to the explanation.
+class BoardExchange
+{
+    Q_DECLARE_TR_FUNCTIONS(BoardExchange)
+
+public:
+    BoardExchange(QWidget& window, const Board& board) : window(window), board(board) {}
+
+    // Where Save the figure writes; by default a file dialog asks. Empty: nowhere.
+    void setSaveFileNameSource(std::function<QString()> source);
+
+    // The board's picture with the segments' coordinate texts, as their labels show them.
+    void copy(const std::string& firstSegment, const std::string& secondSegment) const;
+    // The pair the clipboard's text gives; none, and a message that says why, when it gives none.
+    std::optional<SegmentPair> pastedPair() const;
+    void saveFigure() const;
+
+private:
+    void tell(const QString& title, const QString& text) const;
+
+    QWidget& window;
+    const Board& board;
+    std::function<QString()> saveFileNameSource;
+};

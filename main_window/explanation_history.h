@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "board_canvas.h"
+#include "step_explanation.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The explanation as it stands between two presses of Step.
+struct ExplanationState
+{
+    int StepState = 1;
+    std::string status;
+    std::string verdict;
+    Explained explained;
+    BoardCanvas canvas;
+};
+
+// The states the explanation of the pair on the board has passed through since the pair was
+// defined, the first state first: what Step back and Restart go back to.
+class ExplanationHistory
+{
+public:
+    // Told of every change, so that what the commands may do follows it.
+    explicit ExplanationHistory(std::function<void()> changed) : changed(std::move(changed)) {}
+
+    // A new pair, or Clear: the explanation starts here, and goes back no further.
+    void start(ExplanationState first);
+    // One press of Step further.
+    void record(ExplanationState next);
+    bool canGoBack() const { return states.size() > 1; }
+    // The state one press of Step ago, or the first one, which become the last; none when the
+    // explanation has not gone on.
+    const ExplanationState* stepBack();
+    const ExplanationState* restart();
+
+private:
+    std::vector<ExplanationState> states;
+    std::function<void()> changed;
+};

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "explanation_views.h"
+
+#include "board.h"
+#include "notes_painting.h"
+#include "numbers_window.h"
+#include "status_line.h"
+#include "step_numbers.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
+
+ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
+                                   QAction& numbersCommand, QAction& namesCommand)
+    : QObject(&statusLine), statusLine(statusLine), statusFrame(statusFrame), board(board),
+      numbersCommand(numbersCommand)
+{
+    // The status line's frame shows the numbers when the pointer rests on it, as the status line
+    // does; as a tooltip of its own they would be its accessible description too, a second time.
+    statusFrame.installEventFilter(this);
+    connect(&numbersCommand, &QAction::triggered, this, &ExplanationViews::toggleNumbersWindow);
+    connect(&namesCommand, &QAction::toggled, this, &ExplanationViews::showNotes);
+}
+
+void ExplanationViews::show(const std::optional<SegmentPair>& pair, const Explained& explained)
+{
+    shownPair = pair;
+    shownExplained = explained;
+    showNumbers();
+    showNotesOnTheBoard();
+}
+
+void ExplanationViews::toggleNumbersWindow()
+{
+    if (numbersWindow != nullptr && numbersWindow->isVisible()) {
+        numbersWindow->reject();
+        return;
+    }
+    if (numbersWindow == nullptr) {
+        numbersWindow = new NumbersWindow(statusLine.window());
+        numbersWindow->addAction(&numbersCommand);
+        connect(numbersWindow, &QDialog::finished, this,
+                [this] { numbersCommand.setChecked(false); });
+        numbersWindow->setNumbers(numbers);
+    }
+    numbersCommand.setChecked(true);
+    numbersWindow->openBesideMainWindow();
+}
+
+void ExplanationViews::showNotes(bool shown)
+{
+    notesShown = shown;
+    showNotesOnTheBoard();
+}
+
+bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &statusFrame && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), numbers, &statusFrame);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ExplanationViews::showNumbers()
+{
+    const QString before = numbers;
+    numbers = QString::fromStdString(stepNumbersText(shownPair, shownExplained));
+    statusLine.setToolTip(numbers);
+    statusLine.setAccessibleDescription(numbers);
+    if (numbersWindow != nullptr) {
+        numbersWindow->setNumbers(numbers);
+    }
+    // Qt leaves a shown tooltip's text as it was, and Step pressed from the keyboard leaves the
+    // tooltip shown: it takes the new numbers here.
+    if (QToolTip::isVisible() && QToolTip::text() == before && numbers != before) {
+        QToolTip::showText(QCursor::pos(), numbers,
+                           statusLine.underMouse() ? &statusLine : &statusFrame);
+    }
+}
+
+void ExplanationViews::showNotesOnTheBoard()
+{
+    if (!notesShown || !shownPair) {
+        board.setNotes({});
+        return;
+    }
+    board.setNotes(boardNotes(*shownPair, shownExplained, notesLettering(board.font())));
+}

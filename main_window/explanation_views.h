@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "segment_pair.h"
+#include "step_explanation.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class Board;
+class NumbersWindow;
+class QAction;
+class StatusLine;
+class QWidget;
+
+// What the explanation shows beside its messages: its numbers, on the status line's tooltip (shown
+// over its frame too), in its accessible description and in the numbers window (F2), and the
+// names and vectors over the board (F3).
+class ExplanationViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The actions that open the numbers window and show the names and vectors, checked while
+    // they are shown.
+    ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
+                     QAction& numbersCommand, QAction& namesCommand);
+
+    // How far the explanation of the pair on the board has got; no pair while the board is
+    // cleared or takes points.
+    void show(const std::optional<SegmentPair>& pair, const Explained& explained);
+    const Explained& explained() const { return shownExplained; }
+
+    // F2: the numbers window opened or closed.
+    void toggleNumbersWindow();
+    // F3.
+    void showNotes(bool shown);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showNumbers();
+    void showNotesOnTheBoard();
+
+    StatusLine& statusLine;
+    QWidget& statusFrame;
+    Board& board;
+    QAction& numbersCommand;
+    std::optional<SegmentPair> shownPair;
+    Explained shownExplained;
+    QString numbers;
+    bool notesShown = false;
+    NumbersWindow* numbersWindow = nullptr; // made when first opened
+};

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "segment_pair.h"
+
+class QWidget;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window's form made ready once its controls exist: the segments' captions, the fields'
+// ranges, the window's chrome with captions sized to their texts, and what a screen reader
+// reads of it.
+void setUpForm(Ui::TForm1& form, QWidget& window);
+
+void putIntoFields(Ui::TForm1& form, const SegmentPair& pair);

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window_commands.h"
+
+#include "example_pairs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+std::size_t indexOf(Command command)
+{
+    return static_cast<std::size_t>(command);
+}
+
+} // namespace
+
+WindowCommands::WindowCommands(QWidget& window)
+    : QObject(&window), window(window), menu(std::make_unique<QMenu>())
+{
+    add(Command::StepBack, "stepBack", tr("Step back"), Qt::Key_Backspace);
+    add(Command::Restart, "restartExplanation", tr("Restart the explanation"), {});
+    addExamples();
+    menu->addSeparator();
+    add(Command::NamesAndVectors, "namesAndVectors", tr("Names and vectors"), Qt::Key_F3)
+        ->setCheckable(true);
+    // F2 closes the numbers window from inside it too.
+    add(Command::NumbersWindow, "numbersWindow", tr("Numbers of the test"), Qt::Key_F2)
+        ->setCheckable(true);
+    menu->addSeparator();
+    add(Command::Paste, "pastePair", tr("Paste a pair"), QKeySequence::Paste);
+    add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
+    add(Command::Save, "saveFigure", tr("Save the figure..."), QKeySequence::Save);
+    menu->addSeparator();
+    // Help and Exit from the keyboard, in the help window too.
+    add(Command::Help, "help", tr("Help"), Qt::Key_F1)->setShortcutContext(Qt::ApplicationShortcut);
+    add(Command::Exit, "exit", tr("Exit"), Qt::CTRL | Qt::Key_Q)
+        ->setShortcutContext(Qt::ApplicationShortcut);
+    addMenuKeys();
+}
+
+WindowCommands::~WindowCommands() = default;
+
+QAction* WindowCommands::action(Command command) const
+{
+    return actions[indexOf(command)];
+}
+
+QString WindowCommands::keyText(Command command) const
+{
+    return action(command)->shortcut().toString(QKeySequence::NativeText);
+}
+
+void WindowCommands::describeKeysOn(QWidget& step, QWidget& construct, QWidget& help,
+                                    QWidget& exit) const
+{
+    step.setToolTip(
+        tr("The next stage of the test; %1 steps back").arg(keyText(Command::StepBack)));
+    construct.setToolTip(tr("Draw the typed pair; %1 pastes a pair").arg(keyText(Command::Paste)));
+    help.setToolTip(tr("Open the help window (%1)").arg(keyText(Command::Help)));
+    exit.setToolTip(tr("End the program (%1)").arg(keyText(Command::Exit)));
+}
+
+void WindowCommands::offer(const WindowSituation& situation)
+{
+    for (const Command command : windowCommands) {
+        action(command)->setEnabled(isOffered(command, situation));
+    }
+}
+
+void WindowCommands::popUpMenu(QPoint at)
+{
+    menu->popup(at);
+}
+
+QAction* WindowCommands::add(Command command, const char* name, const QString& text,
+                             const QKeySequence& key)
+{
+    auto* added = new QAction(text, this);
+    added->setObjectName(QString::fromLatin1(name));
+    added->setShortcut(key);
+    menu->addAction(added);
+    window.addAction(added);
+    actions[indexOf(command)] = added;
+    return added;
+}
+
+void WindowCommands::addExamples()
+{
+    auto* examples = new QMenu(menu.get());
+    for (const ExamplePair& example : examplePairs) {
+        const SegmentPair pair = example.pair;
+        connect(examples->addAction(QString::fromLatin1(example.name)), &QAction::triggered, this,
+                [this, pair] { emit exampleChosen(pair); });
+    }
+    add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
+}
+
+void WindowCommands::addMenuKeys()
+{
+    auto* openMenu = new QAction(tr("Menu"), this);
+    openMenu->setObjectName(QStringLiteral("openMenu"));
+    openMenu->setShortcuts({Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu});
+    window.addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, [this] {
+        const QWidget* at = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+        popUpMenu(at->mapToGlobal(at->rect().center()));
+    });
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "command_offer.h"
+#include "segment_pair.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QPoint;
+class QWidget;
+
+// The main window's commands beyond its buttons: an action each, with its key, in the window and
+// in the window's menu, which also opens from the keyboard (Shift+F10, Menu) beside the control
+// that has the focus. A focused field keeps Backspace, Ctrl+C and Ctrl+V for its own text. Each
+// action has an object name of its own; the Examples action holds the examples' submenu.
+class WindowCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowCommands(QWidget& window);
+    ~WindowCommands() override;
+
+    QAction* action(Command command) const;
+    // The command's key as the desktop writes it; empty where it has none.
+    QString keyText(Command command) const;
+    // The keys of the commands beside the buttons, in the buttons' tooltips.
+    void describeKeysOn(QWidget& step, QWidget& construct, QWidget& help, QWidget& exit) const;
+    // Offers each command just when it may be given.
+    void offer(const WindowSituation& situation);
+    // The window's menu, at a point on the screen.
+    void popUpMenu(QPoint at);
+
+signals:
+    void exampleChosen(const SegmentPair& pair);
+
+private:
+    QAction* add(Command command, const char* name, const QString& text, const QKeySequence& key);
+    void addExamples();
+    void addMenuKeys();
+
+    QWidget& window;
+    std::unique_ptr<QMenu> menu; // a window of its own, not one of the form's controls
+    std::array<QAction*, windowCommands.size()> actions{};
+};

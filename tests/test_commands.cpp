@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fixtures.h"
+#include "form_driver.h"
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Steps = std::function<void(TForm1&)>;
+
+void step(TForm1& form)
+{
+    clickButton(button(form, "Button4"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+// Which of the window's commands and controls are offered after what a user did: each follows the
+// window's state, however the state was reached.
+class TestCommands : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void offeredJustWhenTheyMayBeGiven_data();
+    void offeredJustWhenTheyMayBeGiven();
+};
+
+void TestCommands::offeredJustWhenTheyMayBeGiven_data()
+{
+    QTest::addColumn<Steps>("done");
+    QTest::addColumn<QStringList>("offered");
+
+    const QStringList always{
+        "namesAndVectors", "numbersWindow", "copyFigure", "saveFigure", "help", "exit", "openMenu"};
+    const QStringList defining = always + QStringList{"examples", "pastePair"};
+    const QStringList goingBack = defining + QStringList{"stepBack", "restartExplanation"};
+
+    QTest::newRow("start") << Steps([](TForm1&) {})
+                           << defining + QStringList{"Image1", "Button2", "Button5"};
+    QTest::newRow("point entry begun") << Steps([](TForm1& form) {
+        boardClickAt(form, {40, 50});
+    }) << always + QStringList{"Image1"};
+    QTest::newRow("point entry complete") << Steps([](TForm1& form) {
+        for (const QPoint p :
+             {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
+            boardClickAt(form, p);
+        }
+    }) << defining + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4"};
+    QTest::newRow("a pair defined")
+        << Steps([](TForm1& form) { constructPair(form, pairs::typedDefaults); })
+        << defining + QStringList{"Button2", "Button5", "Button1", "Button4"};
+    QTest::newRow("one step") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        step(form);
+    }) << goingBack + QStringList{"Button2", "Button5", "Button1", "Button4"};
+    QTest::newRow("a conclusion") << Steps([](TForm1& form) {
+        constructPair(form, pairs::parallel);
+        step(form);
+        step(form);
+    }) << goingBack + QStringList{"Button2", "Button5", "Button1"};
+    QTest::newRow("stepped back to the start") << Steps([](TForm1& form) {
+        constructPair(form, pairs::parallel);
+        step(form);
+        step(form);
+        action(form, "stepBack")->trigger();
+        action(form, "stepBack")->trigger();
+    }) << defining + QStringList{"Button2", "Button5", "Button1", "Button4"};
+    QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        step(form);
+        clickButton(button(form, "Button1"));
+    }) << defining + QStringList{"Image1", "Button2", "Button5"};
+}
+
+void TestCommands::offeredJustWhenTheyMayBeGiven()
+{
+    QFETCH(Steps, done);
+    QFETCH(QStringList, offered);
+    done(*form);
+
+    QStringList seen;
+    for (const QAction* command : form->actions()) {
+        if (command->isEnabled()) {
+            seen << command->objectName();
+        }
+    }
+    for (const char* name : {"Image1", "Button2", "Button5", "Button1", "Button4"}) {
+        if (control<QWidget>(*form, name)->isEnabled()) {
+            seen << QString::fromLatin1(name);
+        }
+    }
+    seen.sort();
+    offered.sort();
+    QCOMPARE(seen, offered);
+}
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"
