@@ -7,8 +7,6 @@
 #include "ui_tform2.h"
 #include "window_style.h"
 
-#include <QMessageBox>
-
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
@@ -58,22 +56,7 @@ void TForm2::Label2Click()
     QFont underlined = ui->Label1->font();
     underlined.setUnderline(true);
     ui->Label1->setFont(underlined);
-    const QUrl page(QStringLiteral(VANTREL_ALGORITHM_PAGE));
-    if (!openUrl(page)) {
-        tellThePageCouldNotBeOpened(page);
-    }
-}
-
-// Without a browser to start (no xdg-open, say) the click would do nothing a user could see: a
-// message beside the window says so, with the address to copy, and leaves the window as it is.
-void TForm2::tellThePageCouldNotBeOpened(const QUrl& page)
-{
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                tr("The page could not be opened: no web browser could be "
-                                   "started. Its address, to open in one:"),
-                                QMessageBox::Ok, this);
-    box->setInformativeText(page.toString());
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // Where no browser can be started, Qt says so on standard error; the window stays as it is,
+    // and the link's tooltip gives the page's address to open by hand.
+    openUrl(QUrl(QStringLiteral(VANTREL_ALGORITHM_PAGE)));
 }

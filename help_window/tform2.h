@@ -20,13 +20,12 @@ class TForm2 : public QWidget
     Q_OBJECT
 
 public:
-    using UrlOpener = std::function<bool(const QUrl&)>;
+    using UrlOpener = std::function<void(const QUrl&)>;
 
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // The link hands the page to this, which says whether a browser could be started; by default
-    // the desktop's handler for web addresses.
+    // The link hands the page to this; by default to the desktop's handler for web addresses.
     void setUrlOpener(UrlOpener opener);
 
 protected:
@@ -36,8 +35,7 @@ private:
     void colourTheLink();
     void Button1Click();
     void Label2Click();
-    void tellThePageCouldNotBeOpened(const QUrl& page);
 
     std::unique_ptr<Ui::TForm2> ui;
-    UrlOpener openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    UrlOpener openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 };

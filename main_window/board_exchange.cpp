@@ -50,5 +50,7 @@ void BoardExchange::tell(const QString& title, const QString& text) const
 {
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // Beside the window, not over it: Exit, and every other command, still work.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }

@@ -16,7 +16,7 @@ class QWidget;
 
 // Copy, Paste a pair and Save the figure: the board and its pair to the clipboard, a pair from
 // it, and the figure to a file. What goes wrong is told in a message beside the window, which
-// leaves the status line to the explanation.
+// leaves the status line to the explanation and blocks no command.
 class BoardExchange
 {
     Q_DECLARE_TR_FUNCTIONS(BoardExchange)

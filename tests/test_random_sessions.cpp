@@ -219,7 +219,7 @@ public:
     {
         mainWindow.setHelpWindowSource([this]() -> QWidget& { return helpWindow; });
         mainWindow.setRandomPairSource([this] { return nextRandomPair; });
-        helpWindow.setUrlOpener([](const QUrl&) { return true; });
+        helpWindow.setUrlOpener([](const QUrl&) {});
         showAndActivate(mainWindow);
         // Every session starts with the pointer off the board.
         QTest::mouseMove(&mainWindow, {600, 400});

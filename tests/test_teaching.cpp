@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -66,6 +67,7 @@ private slots:
     void saveWritesThePixelsAsPng();
     void saveWritesTheStrokesAsSvg();
     void aFigureThatCannotBeWrittenIsReported();
+    void aMessageLeavesTheWindowWorking();
     void theMenuOpensWithTheMouseAndTheKeyboard();
     void aRightClickOnTheBoardFixesNoPoint();
 
@@ -338,6 +340,22 @@ void TestTeaching::aFigureThatCannotBeWrittenIsReported()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(labelText(*form, "Label16"), status);
+}
+
+// Exit ends the program at once, with a message about a paste open or not.
+void TestTeaching::aMessageLeavesTheWindowWorking()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("no pair"));
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QVERIFY(message() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(message()));
+    clickButton(button(*form, "Button2"));
+    QVERIFY(form->state().BoardLocked); // Random took the click
+
+    QTimer::singleShot(0, this, [this] { clickButton(button(*form, "Button3")); });
+    const QObject fallback;
+    QTimer::singleShot(2000, &fallback, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
