@@ -66,14 +66,15 @@ QValidator::State SpinEdit::validate(QString& input, int&) const
     return isSignAndDigits(input.toStdString()) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
+// Either arrow brings a number outside the bounds to the nearer bound.
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     const int current = value();
     StepEnabled enabled = StepNone;
-    if (current < maximumValue) {
+    if (current != maximumValue) {
         enabled |= StepUpEnabled;
     }
-    if (current > minimumValue) {
+    if (current != minimumValue) {
         enabled |= StepDownEnabled;
     }
     return enabled;

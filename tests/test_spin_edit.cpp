@@ -110,15 +110,14 @@ void TestSpinEdit::steppingStaysWithinTheBounds_data()
     QTest::newRow("page up near the maximum") << "345" << int(Qt::Key_PageUp) << 1 << "350";
     QTest::newRow("page down near the minimum") << "8" << int(Qt::Key_PageDown) << 1 << "5";
     QTest::newRow("page up from the maximum") << "350" << int(Qt::Key_PageUp) << 1 << "350";
-    // From a typed number outside the bounds a step lands on the nearer bound; a step further
-    // out is refused, and leaving the field brings the number back.
+    // From a typed number outside the bounds a step either way lands on the nearer bound.
     QTest::newRow("down from above the maximum") << "400" << int(Qt::Key_Down) << 1 << "350";
     QTest::newRow("page down from above the maximum")
         << "400" << int(Qt::Key_PageDown) << 1 << "350";
     QTest::newRow("up from below the minimum") << "-7" << int(Qt::Key_Up) << 1 << "5";
     QTest::newRow("page up from below the minimum") << "-7" << int(Qt::Key_PageUp) << 1 << "5";
-    QTest::newRow("up from above the maximum") << "400" << int(Qt::Key_Up) << 1 << "400";
-    QTest::newRow("down from below the minimum") << "-7" << int(Qt::Key_Down) << 1 << "-7";
+    QTest::newRow("up from above the maximum") << "400" << int(Qt::Key_Up) << 1 << "350";
+    QTest::newRow("down from below the minimum") << "-7" << int(Qt::Key_Down) << 1 << "5";
     // Text that holds no integer counts as the minimum.
     QTest::newRow("up from an empty field") << "" << int(Qt::Key_Up) << 1 << "6";
 }
