@@ -13,6 +13,14 @@ void FocusParking::disable(QWidget* control)
     control->setEnabled(false);
 }
 
+void FocusParking::resumeAt(QWidget* control)
+{
+    if (!parkedAt.isNull() && window.focusWidget() == &window) {
+        parkedAt.clear();
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 std::optional<bool> FocusParking::moveOn(bool next)
 {
     if (parkedAt.isNull() || window.focusWidget() != &window) {

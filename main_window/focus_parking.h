@@ -18,6 +18,8 @@ public:
     explicit FocusParking(QWidget& window) : window(window) {}
 
     void disable(QWidget* control);
+    // Where the focus is parked, gives it to the control, which the user is to press next.
+    void resumeAt(QWidget* control);
     // Tab (next) or Shift+Tab from the place of a parked focus: whether a control took the
     // focus. None when the focus is not parked, so the window moves it as usual.
     std::optional<bool> moveOn(bool next);

@@ -282,6 +282,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     showExplained(state.explained);
     // Every state but the last had Step to press next.
     apply(enableRules::stepTakenBack);
+    focusParking.resumeAt(ui->Button4);
     ui->Label16->announce();
 }
 

@@ -33,6 +33,8 @@ private slots:
     void aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands();
     void aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus_data();
     void aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus();
+    void goingBackFromAConclusionGivesStepTheFocus_data();
+    void goingBackFromAConclusionGivesStepTheFocus();
     void f1OpensTheHelpWindowFromEitherWindow();
     void ctrlQEndsTheProgramFromEitherWindow_data();
     void ctrlQEndsTheProgramFromEitherWindow();
@@ -155,6 +157,36 @@ void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus()
     QCOMPARE(exits.count(), 0);
     press(Qt::Key_Tab);
     QCOMPARE(focusedControl(), QStringLiteral("SpinEdit1"));
+}
+
+void TestKeyboard::goingBackFromAConclusionGivesStepTheFocus_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("stepShows");
+    QTest::newRow("Step back") << "stepBack"
+                               << "Step2: The first inequality is not true. Segments are not "
+                                  "crossing.";
+    QTest::newRow("Restart the explanation")
+        << "restartExplanation"
+        << "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.";
+}
+
+// The focus parked at a conclusion goes back to Step, which the explanation now waits for: the
+// next Space presses it.
+void TestKeyboard::goingBackFromAConclusionGivesStepTheFocus()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, stepShows);
+    constructPair(*form, pairs::parallel);
+    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+    QCOMPARE(focusedControl(), QStringLiteral("TForm1"));
+
+    action(*form, qPrintable(command))->trigger();
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    press(Qt::Key_Space);
+    QCOMPARE(labelText(*form, "Label16"), stepShows);
 }
 
 void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()
