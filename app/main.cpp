@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication application(arguments.count, arguments.values());
     StartUp windows;
     if (commandLine.pair) {
-        windows.mainWindow.definePair(*commandLine.pair);
+        windows.mainWindow.startWith(*commandLine.pair);
     }
     windows.mainWindow.show();
     return QApplication::exec();

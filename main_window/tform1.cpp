@@ -80,6 +80,12 @@ void TForm1::definePair(const SegmentPair& pair)
     Button5Click();
 }
 
+void TForm1::startWith(const SegmentPair& pair)
+{
+    definePair(pair);
+    ui->Button4->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm1::FormCreate()
 {
     openBoardForEntry(enableRules::windowCreated);

@@ -47,6 +47,8 @@ public:
     void setSaveFileNameSource(std::function<QString()> source);
     // The pair in the coordinate fields, defined as Construct defines it.
     void definePair(const SegmentPair& pair);
+    // The pair that the program was started with, with the focus on Step, which comes next.
+    void startWith(const SegmentPair& pair);
 
 protected:
     bool focusNextPrevChild(bool next) override;

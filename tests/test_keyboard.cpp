@@ -35,6 +35,7 @@ private slots:
     void aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus();
     void goingBackFromAConclusionGivesStepTheFocus_data();
     void goingBackFromAConclusionGivesStepTheFocus();
+    void aPairToStartWithGivesStepTheFocus();
     void f1OpensTheHelpWindowFromEitherWindow();
     void ctrlQEndsTheProgramFromEitherWindow_data();
     void ctrlQEndsTheProgramFromEitherWindow();
@@ -187,6 +188,18 @@ void TestKeyboard::goingBackFromAConclusionGivesStepTheFocus()
     QCOMPARE(focusedControl(), QStringLiteral("Button4"));
     press(Qt::Key_Space);
     QCOMPARE(labelText(*form, "Label16"), stepShows);
+}
+
+// A pair on the command line: the first Space explains it rather than wiping it with Clear.
+void TestKeyboard::aPairToStartWithGivesStepTheFocus()
+{
+    form = std::make_unique<TForm1>();
+    form->startWith(pairs::typedDefaults);
+    showAndActivate(*form);
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    press(Qt::Key_Space);
+    QCOMPARE(labelText(*form, "Label16"),
+             QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
 }
 
 void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()
