@@ -53,22 +53,24 @@ private:
 };
 
 // What the window's state says of its commands: its controls as the enable rules left them, and
-// whether the explanation has gone on since the pair was defined.
+// where the explanation can go back to.
 struct WindowSituation
 {
     ControlStates controls;
-    bool explanationHasGoneOn = false;
+    bool canStepBack = false; // Step has been pressed since the pair was defined
+    bool canRestart = false;  // that, or the pair came in the middle of an explanation
 };
 
 // Whether the command may be given now. Step back and Restart go back to where the explanation
-// stood before; an example and a paste define a pair as Construct does, so they wait while it
+// stood before, or Restart to its beginning; an example and a paste define a pair as Construct does, so they wait while it
 // does, for the end of point entry.
 constexpr bool isOffered(Command command, const WindowSituation& situation)
 {
     switch (command) {
     case Command::StepBack:
+        return situation.canStepBack;
     case Command::Restart:
-        return situation.explanationHasGoneOn;
+        return situation.canRestart;
     case Command::Examples:
     case Command::Paste:
         return situation.controls.isEnabled(Control::Construct);

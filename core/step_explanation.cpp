@@ -86,3 +86,15 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
         return stay(5);
     }
 }
+
+std::optional<std::string> waitingReason(int stage, const SegmentPair& pair)
+{
+    if (explainStage(stage, pair).status) {
+        return std::nullopt;
+    }
+    const char* fails = !firstInequality(pair)    ? "fails the first inequality (d1 * d2 > 0)"
+                        : !secondInequality(pair) ? "fails the second inequality (d3 * d4 > 0)"
+                                                  : "has rectangles that do not cross";
+    return "Step waits at Step" + std::to_string(stage) + ", which this pair does not reach: it " +
+           fails + ". Restart the explanation, or Clear, begins again at Step1.";
+}

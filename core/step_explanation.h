@@ -44,3 +44,8 @@ struct StepOutcome
 
 // Stage is 1 to 5, the stage the press performs.
 StepOutcome explainStage(int stage, const SegmentPair& pair);
+
+// Why Step does nothing at the stage for the pair, where it does nothing: Construct or Random put
+// the pair in the middle of an explanation, at a stage that it does not reach. None where Step
+// goes on.
+std::optional<std::string> waitingReason(int stage, const SegmentPair& pair);

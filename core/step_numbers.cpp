@@ -175,17 +175,12 @@ const char* decisionText(Decision decision)
 
 } // namespace
 
-std::string stepNumbersText(const std::optional<SegmentPair>& shownPair, const Explained& explained)
+std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 {
-    if (!shownPair) {
-        return "Define a pair first: type its ends and press Construct, press Random, or click "
-               "four points on the board.";
-    }
     const int announced = explained.partsAnnounced;
     if (announced == 0) {
         return "Press Step to see the numbers of the test.";
     }
-    const SegmentPair& pair = *shownPair;
     std::string text;
     text.reserve(512);
     appendCross(text, pair, 0);
@@ -207,4 +202,20 @@ std::string stepNumbersText(const std::optional<SegmentPair>& shownPair, const E
         text.pop_back(); // the last line's break
     }
     return text;
+}
+
+std::string whatToDoFirst(const EntryState& entry)
+{
+    const int endsFixed = (entry.EntrySegment - 1) * 2 + (entry.EntryPhase == 2 ? 1 : 0);
+    switch (endsFixed) {
+    case 1:
+        return "Click the ends still to place on the board: p2, then p3 and p4.";
+    case 2:
+        return "Click the ends still to place on the board: p3, then p4.";
+    case 3:
+        return "Click the end still to place on the board: p4.";
+    default:
+        return "Define a pair first: type its ends and press Construct, press Random, or click "
+               "four points on the board.";
+    }
 }

@@ -3,14 +3,18 @@
 
 #pragma once
 
+#include "point_entry.h"
 #include "segment_pair.h"
 #include "step_explanation.h"
 
-#include <optional>
 #include <string>
 
 // The numbers behind the explanation so far, a line each, so that a student can check the test
 // by hand: the cross products of each inequality and their product once it has been announced,
 // the bounding rectangles' ranges once they are checked, and at a conclusion what decided it.
-// Nothing the explanation has not reached is shown. With no pair shown, what to do first.
-std::string stepNumbersText(const std::optional<SegmentPair>& pair, const Explained& explained);
+// Nothing the explanation has not reached is shown.
+std::string stepNumbersText(const SegmentPair& pair, const Explained& explained);
+
+// What to do while no pair is shown: define one, or, once point entry has begun, click the ends
+// still to place.
+std::string whatToDoFirst(const EntryState& entry);

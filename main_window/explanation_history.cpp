@@ -26,12 +26,22 @@ const ExplanationState* ExplanationHistory::stepBack()
     return &states.back();
 }
 
+bool ExplanationHistory::canRestart() const
+{
+    return canGoBack() || (!states.empty() && states.front().StepState != 1);
+}
+
 const ExplanationState* ExplanationHistory::restart()
 {
-    if (!canGoBack()) {
+    if (!canRestart()) {
         return nullptr;
     }
     states.resize(1);
+    // A pair is defined with an empty status line, so only the stage and what it has announced
+    // differ from its beginning.
+    ExplanationState& first = states.front();
+    first.StepState = 1;
+    first.explained = explainedBefore(1);
     changed();
-    return &states.front();
+    return &first;
 }

@@ -33,9 +33,13 @@ public:
     // One press of Step further.
     void record(ExplanationState next);
     bool canGoBack() const { return states.size() > 1; }
-    // The state one press of Step ago, or the first one, which become the last; none when the
-    // explanation has not gone on.
+    // Back to the first state, or where the pair came in the middle of an explanation, to the
+    // beginning of its own.
+    bool canRestart() const;
+    // The state one press of Step ago, which becomes the last; none when Step has not been
+    // pressed since the pair was defined.
     const ExplanationState* stepBack();
+    // The explanation of the pair at its beginning, the only state; none where it is there.
     const ExplanationState* restart();
 
 private:

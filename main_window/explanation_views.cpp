@@ -26,11 +26,11 @@ ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame,
     connect(&namesCommand, &QAction::toggled, this, &ExplanationViews::showNotes);
 }
 
-void ExplanationViews::show(const std::optional<SegmentPair>& pair, const Explained& explained)
+void ExplanationViews::show(const ViewerState& state, const Explained& explained)
 {
-    shownPair = pair;
+    shownPair = ::shownPair(state);
     shownExplained = explained;
-    showNumbers();
+    showNumbers(state);
     showNotesOnTheBoard();
 }
 
@@ -66,10 +66,19 @@ bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void ExplanationViews::showNumbers()
+// With a pair shown, its numbers, and why Step does nothing where it does nothing: the status line
+// says nothing then, since Construct and Random empty it.
+void ExplanationViews::showNumbers(const ViewerState& state)
 {
     const QString before = numbers;
-    numbers = QString::fromStdString(stepNumbersText(shownPair, shownExplained));
+    if (!shownPair) {
+        numbers = QString::fromStdString(whatToDoFirst(state));
+    } else {
+        numbers = QString::fromStdString(stepNumbersText(*shownPair, shownExplained));
+        if (const std::optional<std::string> reason = waitingReason(state.StepState, *shownPair)) {
+            numbers += '\n' + QString::fromStdString(*reason);
+        }
+    }
     statusLine.setToolTip(numbers);
     statusLine.setAccessibleDescription(numbers);
     if (numbersWindow != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "segment_pair.h"
 #include "step_explanation.h"
+#include "viewer_state.h"
 
 #include <QObject>
 #include <QString>
@@ -29,9 +30,8 @@ public:
     ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
                      QAction& numbersCommand, QAction& namesCommand);
 
-    // How far the explanation of the pair on the board has got; no pair while the board is
-    // cleared or takes points.
-    void show(const std::optional<SegmentPair>& pair, const Explained& explained);
+    // How far the explanation of the pair on the board has got, in the window's state.
+    void show(const ViewerState& state, const Explained& explained);
     const Explained& explained() const { return shownExplained; }
 
     // F2: the numbers window opened or closed.
@@ -42,7 +42,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showNumbers();
+    void showNumbers(const ViewerState& state);
     void showNotesOnTheBoard();
 
     StatusLine& statusLine;

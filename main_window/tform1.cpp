@@ -74,9 +74,12 @@ void TForm1::setSaveFileNameSource(std::function<QString()> source)
     exchange->setSaveFileNameSource(std::move(source));
 }
 
+// Unlike Construct, which keeps the stage of the explanation, a pair defined so (an example, a
+// paste, the command line) begins it at Step1.
 void TForm1::definePair(const SegmentPair& pair)
 {
     putIntoFields(*ui, pair);
+    viewerState.StepState = 1;
     Button5Click();
 }
 
@@ -215,6 +218,8 @@ void TForm1::Image1Click()
         apply(enableRules::entryCompleted);
         showVerdict();
         startAfresh();
+    } else {
+        showExplained(views->explained()); // the ends still to place
     }
 }
 
@@ -294,7 +299,7 @@ void TForm1::showExplanation(const ExplanationState& state)
 
 void TForm1::showExplained(const Explained& explained)
 {
-    views->show(shownPair(viewerState), explained);
+    views->show(viewerState, explained);
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.
@@ -320,7 +325,7 @@ void TForm1::showWhatCanBeDone()
             focusParking.disable(controlFor(control));
         }
     }
-    commands->offer({controls, history->canGoBack()});
+    commands->offer({controls, history->canGoBack(), history->canRestart()});
 }
 
 QWidget* TForm1::controlFor(Control control) const

@@ -45,7 +45,8 @@ public:
     }
     // Save the figure asks this where to write; by default a file dialog. Empty: nowhere.
     void setSaveFileNameSource(std::function<QString()> source);
-    // The pair in the coordinate fields, defined as Construct defines it.
+    // The pair in the coordinate fields, drawn as Construct draws it, its explanation begun at
+    // Step1.
     void definePair(const SegmentPair& pair);
     // The pair that the program was started with, with the focus on Step, which comes next.
     void startWith(const SegmentPair& pair);

@@ -73,6 +73,12 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         action(form, "stepBack")->trigger();
         action(form, "stepBack")->trigger();
     }) << defining + QStringList{"Button2", "Button5", "Button1", "Button4"};
+    QTest::newRow("a pair put in at a stage it does not reach") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        step(form);
+        step(form);
+        constructPair(form, pairs::parallel);
+    }) << defining + QStringList{"restartExplanation", "Button2", "Button5", "Button1", "Button4"};
     QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);

@@ -213,11 +213,15 @@ void TestStep::numbersFollowTheExplanation()
     QCOMPARE(numbers().size(), 9);
     QCOMPARE(numbers()[6], first);
 
-    // A new pair in the middle: the same stage, its own numbers.
+    // A new pair in the middle: the same stage, its own numbers, and why Step waits there.
     constructPair(*form, parallel);
-    QCOMPARE(numbers().size(), 9);
+    QCOMPARE(numbers().size(), 10);
     QCOMPARE(numbers().first(), QStringLiteral("d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200"));
     QCOMPARE(numbers()[2], QStringLiteral("d1 * d2 = 40000 <= 0: does not hold"));
+    QCOMPARE(numbers().last(),
+             QStringLiteral("Step waits at Step4, which this pair does not reach: it fails the "
+                            "first inequality (d1 * d2 > 0). Restart the explanation, or Clear, "
+                            "begins again at Step1."));
 
     constructPair(*form, typedDefaults);
     step();
@@ -238,11 +242,11 @@ void TestStep::numbersFollowTheExplanation()
 
     clickButton(button(*form, "Button1"));
     QCOMPARE(numbers(), defineAPair);
-    // Point entry: a pair once its fourth end is fixed.
+    // Point entry: the ends still to place, and a pair once its fourth end is fixed.
     for (const QPoint end : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250)}) {
         boardClickAt(*form, end);
     }
-    QCOMPARE(numbers(), defineAPair);
+    QCOMPARE(numbers(), QStringList{"Click the end still to place on the board: p4."});
     boardClickAt(*form, {300, 50});
     QCOMPARE(numbers(), pressStep);
 }

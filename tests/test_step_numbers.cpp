@@ -90,6 +90,7 @@ class TestStepNumbers : public QObject
 private slots:
     void text_data();
     void text();
+    void withoutAPairSaysWhatToDoFirst_data();
     void withoutAPairSaysWhatToDoFirst();
     void agreesWithTheTestOnTheGrid_data();
     void agreesWithTheTestOnTheGrid();
@@ -189,10 +190,25 @@ void TestStepNumbers::text()
     QCOMPARE(QString::fromStdString(stepNumbersText(pair, explained)), text);
 }
 
+void TestStepNumbers::withoutAPairSaysWhatToDoFirst_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no end placed") << 0 << 1 << QString(defineAPair);
+    QTest::newRow("p1 placed") << 2 << 1
+                               << "Click the ends still to place on the board: p2, then p3 and p4.";
+    QTest::newRow("the first segment placed")
+        << 0 << 2 << "Click the ends still to place on the board: p3, then p4.";
+    QTest::newRow("p3 placed") << 2 << 2 << "Click the end still to place on the board: p4.";
+}
+
 void TestStepNumbers::withoutAPairSaysWhatToDoFirst()
 {
-    QCOMPARE(QString::fromStdString(stepNumbersText(std::nullopt, explainedBefore(1))),
-             QString(defineAPair));
+    QFETCH(int, phase);
+    QFETCH(int, segment);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(whatToDoFirst({phase, segment, false, false})), text);
 }
 
 void TestStepNumbers::agreesWithTheTestOnTheGrid_data()

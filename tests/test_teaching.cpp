@@ -58,6 +58,9 @@ private slots:
     void stepBackRetracesEachPress_data();
     void stepBackRetracesEachPress();
     void restartGoesBackToTheDefinedPair();
+    void restartBeginsAPairPutInTheMiddle();
+    void examplesAndPasteBeginAtStepOne_data();
+    void examplesAndPasteBeginAtStepOne();
     void aFieldKeepsBackspaceAndPaste();
     void examplesDefineTheirPair();
     void pasteDefinesWhatCopyCopied_data();
@@ -164,6 +167,55 @@ void TestTeaching::restartGoesBackToTheDefinedPair()
     step();
     clickButton(button(*form, "Button1")); // Clear starts again too
     QVERIFY(!back->isEnabled());
+}
+
+// Construct keeps the stage; a pair that does not reach it leaves Step waiting, and Restart
+// begins the pair's own explanation.
+void TestTeaching::restartBeginsAPairPutInTheMiddle()
+{
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < 3; ++press) {
+        step();
+    }
+    constructPair(*form, pairs::parallel);
+    QAction* restart = action(*form, "restartExplanation");
+    QVERIFY(restart->isEnabled());
+    QVERIFY(!action(*form, "stepBack")->isEnabled());
+    restart->trigger();
+    QCOMPARE(form->state().StepState, 1);
+    QVERIFY(!restart->isEnabled());
+    QVERIFY(!seen().numbers.contains(QStringLiteral("waits")));
+    step();
+    QCOMPARE(seen().status, QString(messages::step1));
+}
+
+void TestTeaching::examplesAndPasteBeginAtStepOne_data()
+{
+    QTest::addColumn<bool>("pasted"); // else the example "Apart"
+    QTest::newRow("an example") << false;
+    QTest::newRow("a paste") << true;
+}
+
+// An example or a pasted pair in the middle of an explanation begins its own at Step1.
+void TestTeaching::examplesAndPasteBeginAtStepOne()
+{
+    QFETCH(bool, pasted);
+    constructPair(*form, pairs::typedDefaults);
+    step();
+    step();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("40 60 140 40 200 200 320 260"));
+        pressKey(Qt::CTRL | Qt::Key_V);
+    } else {
+        action(*form, "examples")->menu<QMenu*>()->actions().at(1)->trigger();
+    }
+    QCOMPARE(form->state().pair, (SegmentPair{{40, 60}, {140, 40}, {200, 200}, {320, 260}}));
+    QCOMPARE(form->state().StepState, 1);
+    QVERIFY(!action(*form, "stepBack")->isEnabled());
+    step();
+    QCOMPARE(seen().status, QString(messages::step1));
+    step();
+    QVERIFY(!seen().status.isEmpty());
 }
 
 void TestTeaching::aFieldKeepsBackspaceAndPaste()
