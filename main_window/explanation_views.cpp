@@ -8,6 +8,7 @@
 #include "numbers_window.h"
 #include "status_line.h"
 #include "step_numbers.h"
+#include "window_commands.h"
 
 #include <QAction>
 #include <QCursor>
@@ -15,15 +16,16 @@
 #include <QToolTip>
 
 ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
-                                   QAction& numbersCommand, QAction& namesCommand)
+                                   const WindowCommands& commands)
     : QObject(&statusLine), statusLine(statusLine), statusFrame(statusFrame), board(board),
-      numbersCommand(numbersCommand)
+      commands(commands), numbersCommand(*commands.action(Command::NumbersWindow))
 {
     // The status line's frame shows the numbers when the pointer rests on it, as the status line
     // does; as a tooltip of its own they would be its accessible description too, a second time.
     statusFrame.installEventFilter(this);
     connect(&numbersCommand, &QAction::triggered, this, &ExplanationViews::toggleNumbersWindow);
-    connect(&namesCommand, &QAction::toggled, this, &ExplanationViews::showNotes);
+    connect(commands.action(Command::NamesAndVectors), &QAction::toggled, this,
+            &ExplanationViews::showNotes);
 }
 
 void ExplanationViews::show(const ViewerState& state, const Explained& explained)
@@ -42,7 +44,7 @@ void ExplanationViews::toggleNumbersWindow()
     }
     if (numbersWindow == nullptr) {
         numbersWindow = new NumbersWindow(statusLine.window());
-        numbersWindow->addAction(&numbersCommand);
+        commands.lendKeysTo(*numbersWindow);
         connect(numbersWindow, &QDialog::finished, this,
                 [this] { numbersCommand.setChecked(false); });
         numbersWindow->setNumbers(numbers);

@@ -16,6 +16,7 @@ class NumbersWindow;
 class QAction;
 class StatusLine;
 class QWidget;
+class WindowCommands;
 
 // What the explanation shows beside its messages: its numbers, on the status line's tooltip (shown
 // over its frame too), in its accessible description and in the numbers window (F2), and the
@@ -25,10 +26,10 @@ class ExplanationViews : public QObject
     Q_OBJECT
 
 public:
-    // The actions that open the numbers window and show the names and vectors, checked while
+    // The commands that open the numbers window and show the names and vectors are checked while
     // they are shown.
     ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
-                     QAction& numbersCommand, QAction& namesCommand);
+                     const WindowCommands& commands);
 
     // How far the explanation of the pair on the board has got, in the window's state.
     void show(const ViewerState& state, const Explained& explained);
@@ -48,6 +49,7 @@ private:
     StatusLine& statusLine;
     QWidget& statusFrame;
     Board& board;
+    const WindowCommands& commands;
     QAction& numbersCommand;
     std::optional<SegmentPair> shownPair;
     Explained shownExplained;

@@ -25,9 +25,7 @@ TForm1::TForm1(QWidget* parent)
     setUpForm(*ui, *this);
 
     commands = new WindowCommands(*this);
-    views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1,
-                                 *commands->action(Command::NumbersWindow),
-                                 *commands->action(Command::NamesAndVectors));
+    views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
     connectControls();
     connectCommands();
@@ -49,7 +47,7 @@ void TForm1::connectControls()
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
     auto* routing = new BoardPointerRouting(*this, *ui->Image1);
-    connect(routing, &BoardPointerRouting::menuRequested, commands, &WindowCommands::popUpMenu);
+    connect(routing, &BoardPointerRouting::menuRequested, commands, &WindowCommands::popUpMenuAt);
 }
 
 // The numbers window and the names and vectors follow their actions themselves.
@@ -358,7 +356,7 @@ bool TForm1::focusNextPrevChild(bool next)
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() != QContextMenuEvent::Mouse) {
-        commands->popUpMenu(event->globalPos());
+        commands->popUpMenu(event->globalPos(), *this);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "example_pairs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +66,15 @@ void WindowCommands::describeKeysOn(QWidget& step, QWidget& construct, QWidget& 
     exit.setToolTip(tr("End the program (%1)").arg(keyText(Command::Exit)));
 }
 
+void WindowCommands::lendKeysTo(QWidget& other) const
+{
+    for (QAction* each : window.actions()) {
+        if (each != action(Command::Copy)) {
+            other.addAction(each);
+        }
+    }
+}
+
 void WindowCommands::offer(const WindowSituation& situation)
 {
     for (const Command command : windowCommands) {
@@ -71,9 +82,18 @@ void WindowCommands::offer(const WindowSituation& situation)
     }
 }
 
-void WindowCommands::popUpMenu(QPoint at)
+void WindowCommands::popUpMenu(QPoint at, const QWidget& from)
 {
+    // Else Qt would tie the menu to whichever window last had the focus: on Wayland, where a menu
+    // is placed against its window, far from where it was asked for.
+    menu->winId();
+    menu->windowHandle()->setTransientParent(from.window()->windowHandle());
     menu->popup(at);
+}
+
+void WindowCommands::popUpMenuAt(QPoint at)
+{
+    popUpMenu(at, window);
 }
 
 QAction* WindowCommands::add(Command command, const char* name, const QString& text,
@@ -105,8 +125,10 @@ void WindowCommands::addMenuKeys()
     openMenu->setObjectName(QStringLiteral("openMenu"));
     openMenu->setShortcuts({Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu});
     window.addAction(openMenu);
+    // From the numbers window too, beside its text.
     connect(openMenu, &QAction::triggered, this, [this] {
-        const QWidget* at = window.focusWidget() != nullptr ? window.focusWidget() : &window;
-        popUpMenu(at->mapToGlobal(at->rect().center()));
+        const QWidget* at =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+        popUpMenu(at->mapToGlobal(at->rect().center()), *at);
     });
 }

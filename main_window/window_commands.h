@@ -33,10 +33,16 @@ public:
     QString keyText(Command command) const;
     // The keys of the commands beside the buttons, in the buttons' tooltips.
     void describeKeysOn(QWidget& step, QWidget& construct, QWidget& help, QWidget& exit) const;
+    // The commands' keys in another window of the program, the numbers window, as in this one:
+    // all but Copy's, which copies that window's own text there. F2 closes the numbers window.
+    void lendKeysTo(QWidget& other) const;
     // Offers each command just when it may be given.
     void offer(const WindowSituation& situation);
-    // The window's menu, at a point on the screen.
-    void popUpMenu(QPoint at);
+    // The window's menu at a point on the screen, over the window of the widget it was asked
+    // for from.
+    void popUpMenu(QPoint at, const QWidget& from);
+    // A right click's menu, over the main window.
+    void popUpMenuAt(QPoint at);
 
 signals:
     void exampleChosen(const SegmentPair& pair);

@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace numbers;
 
@@ -26,6 +28,8 @@ private slots:
     void closingGivesTheFocusBack_data();
     void closingGivesTheFocusBack();
     void keepsTheWindowsFont();
+    void theLessonsKeysWorkFromIt();
+    void theMenuOpensOverTheWindowAskedFrom();
 
 private:
     QDialog* numbersWindow() const { return form->findChild<QDialog*>(); }
@@ -124,6 +128,51 @@ void TestNumbersWindow::keepsTheWindowsFont()
     form->setFont(large);
     QCOMPARE(QFontInfo(numbersWindow()->findChild<QPlainTextEdit*>()->font()).pixelSize(),
              pixels * 2);
+}
+
+// While the numbers window has the focus, the main window's commands keep their keys.
+void TestNumbersWindow::theLessonsKeysWorkFromIt()
+{
+    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, "Button4"));
+    open();
+    pressKey(Qt::Key_Backspace);
+    QCOMPARE(form->state().StepState, 2);
+    pressKey(Qt::Key_F3);
+    QVERIFY(action(*form, "namesAndVectors")->isChecked());
+    QGuiApplication::clipboard()->setText(QStringLiteral("40 60 140 40 200 200 320 260"));
+    pressKey(Qt::CTRL | Qt::Key_V);
+    QCOMPARE(form->state().pair.p1.y, 60);
+    QString saved;
+    form->setSaveFileNameSource([&saved] {
+        saved = QStringLiteral("asked");
+        return QString();
+    });
+    pressKey(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(saved, QStringLiteral("asked"));
+    QVERIFY(numbersWindow()->isActiveWindow()); // the keys left the focus where it was
+}
+
+// The window's menu belongs to the window it is asked for from, so that it opens over it.
+void TestNumbersWindow::theMenuOpensOverTheWindowAskedFrom()
+{
+    open();
+    QTest::mouseClick(form.get(), Qt::RightButton, {}, {640, 300});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->windowHandle()->transientParent(), form->windowHandle());
+    menu->close();
+
+    numbersWindow()->activateWindow();
+    QTRY_VERIFY(numbersWindow()->isActiveWindow());
+    pressKey(Qt::SHIFT | Qt::Key_F10);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->windowHandle()->transientParent(), numbersWindow()->windowHandle());
+    const QRect text = numbersWindow()->findChild<QPlainTextEdit*>()->geometry();
+    QVERIFY(QRect(numbersWindow()->mapToGlobal(text.topLeft()), text.size()).contains(menu->pos()));
+    menu->close();
 }
 
 QTEST_MAIN(TestNumbersWindow)
