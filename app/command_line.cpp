@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "field_bounds.h"
+#include "integer_text.h"
 #include "pair_text.h"
 
 #include <QCommandLineParser>
@@ -32,6 +33,14 @@ void letQtOptionsBy(QCommandLineParser& parser)
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
         add(name, false);
     }
+}
+
+// A number, negative ones too, is a coordinate, never an option: "-5" is an x1 out of its range,
+// not an option named 5.
+bool isNumber(const QString& argument)
+{
+    const std::string text = argument.toStdString();
+    return isSignAndDigits(text) && text.find_first_of("0123456789") != std::string::npos;
 }
 
 void say(std::FILE* stream, const QString& text)
@@ -67,7 +76,13 @@ CommandLine readCommandLine(int argc, char* argv[])
         QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4]"));
     letQtOptionsBy(parser);
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    const QStringList arguments = QCoreApplication::arguments();
+    QStringList options{arguments.first()}; // the program's name
+    QStringList numbers;
+    for (const QString& argument : arguments.mid(1)) {
+        (isNumber(argument) ? numbers : options) << argument;
+    }
+    if (!parser.parse(options)) {
         say(stderr, QStringLiteral("vantrel: %1\n").arg(parser.errorText()));
         return {std::nullopt, 2};
     }
@@ -79,7 +94,7 @@ CommandLine readCommandLine(int argc, char* argv[])
         say(stdout, QStringLiteral("vantrel %1\n").arg(QStringLiteral(VANTREL_VERSION)));
         return {std::nullopt, 0};
     }
-    const QStringList numbers = parser.positionalArguments();
+    numbers << parser.positionalArguments();
     if (numbers.isEmpty()) {
         return {};
     }

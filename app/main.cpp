@@ -16,9 +16,6 @@ int main(int argc, char* argv[])
     StartArguments arguments(argc, argv);
     QApplication application(arguments.count, arguments.values());
     StartUp windows;
-    if (commandLine.pair) {
-        windows.mainWindow.startWith(*commandLine.pair);
-    }
-    windows.mainWindow.show();
+    windows.showMainWindow(commandLine.pair);
     return QApplication::exec();
 }

@@ -25,3 +25,11 @@ StartUp::StartUp()
         return *helpWindow;
     });
 }
+
+void StartUp::showMainWindow(const std::optional<SegmentPair>& pair)
+{
+    if (pair) {
+        mainWindow.startWith(*pair);
+    }
+    mainWindow.show();
+}

@@ -7,6 +7,7 @@
 #include "tform2.h"
 
 #include <memory>
+#include <optional>
 
 // Names the application and gives it its icon.
 struct ApplicationIdentity
@@ -20,6 +21,9 @@ struct ApplicationIdentity
 struct StartUp
 {
     StartUp();
+
+    // The main window shown, with the pair that the command line gave, if any.
+    void showMainWindow(const std::optional<SegmentPair>& pair);
 
     ApplicationIdentity identity; // declared first: the windows are made after it
     TForm1 mainWindow;

@@ -8,6 +8,9 @@
 #include "segment_captions.h"
 
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -58,6 +61,95 @@ PairReading problem(std::string text)
     return {std::nullopt, std::move(text)};
 }
 
+// The first character of the UTF-8 text from `at` on, as a code point; an invalid byte stands for
+// itself.
+std::uint32_t codePointAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) {
+        return lead;
+    }
+    std::uint32_t point = lead & (0x7fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) {
+            return lead;
+        }
+        point = (point << 6) | (byte(at + i) & 0x3f);
+    }
+    return point;
+}
+
+// Characters that look like a space or a minus sign but are neither, which text from a word
+// processor or a web page brings along.
+const char* lookalikeName(std::uint32_t point)
+{
+    switch (point) {
+    case 0x00a0:
+        return "a no-break space";
+    case 0x2007:
+        return "a figure space";
+    case 0x2009:
+        return "a thin space";
+    case 0x200b:
+        return "a zero-width space";
+    case 0x202f:
+        return "a narrow no-break space";
+    case 0xfeff:
+        return "a zero-width no-break space";
+    case 0x2212:
+        return "a minus sign, not a hyphen";
+    default:
+        return nullptr;
+    }
+}
+
+// What in a word that is no whole number a user cannot see there: a character beyond plain
+// ASCII or a control character, named as U+XXXX.
+std::string hiddenCharacterIn(std::string_view word)
+{
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(word[at]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            continue;
+        }
+        const std::uint32_t point = codePointAt(word, at);
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
+        const char* name = lookalikeName(point);
+        return std::string(" (it holds ") + code + (name ? std::string(", ") + name : "") + ")";
+    }
+    return {};
+}
+
+// A spreadsheet's cells, between tabs and line breaks, that hold digits on both sides of a comma:
+// numbers written with a decimal comma, which would otherwise be read as two whole numbers each.
+std::optional<std::string> cellWithADecimalComma(std::string_view text)
+{
+    if (text.find('\t') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\t\r\n", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view cell = text.substr(start, end - start);
+        for (std::size_t comma = cell.find(','); comma != std::string_view::npos;
+             comma = cell.find(',', comma + 1)) {
+            if (comma > 0 && comma + 1 < cell.size() &&
+                std::isdigit(static_cast<unsigned char>(cell[comma - 1])) &&
+                std::isdigit(static_cast<unsigned char>(cell[comma + 1]))) {
+                return std::string(cell);
+            }
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment)
@@ -68,12 +160,17 @@ std::string copiedPairText(const std::string& firstSegment, const std::string& s
 
 PairReading pairFromText(std::string_view text)
 {
+    if (const std::optional<std::string> cell = cellWithADecimalComma(text)) {
+        return problem("\"" + *cell + "\" looks like a number with a decimal comma; a pair takes " +
+                       "eight whole numbers, " + order + ".");
+    }
     const std::string rest = withoutCaptions(text);
     const std::vector<std::string_view> words = wordsOf(rest);
     for (const std::string_view word : words) {
         if (!isSignAndDigits(word) || word.find_first_of("0123456789") == std::string_view::npos) {
-            return problem("\"" + std::string(word) + "\" is not a whole number; a pair takes " +
-                           "eight whole numbers, " + order + ".");
+            return problem("\"" + std::string(word) + "\" is not a whole number" +
+                           hiddenCharacterIn(word) + "; a pair takes eight whole numbers, " +
+                           order + ".");
         }
     }
     if (words.size() != names.size()) {

@@ -23,4 +23,7 @@ std::string copiedPairText(const std::string& firstSegment, const std::string& s
 // The pair a text gives: eight whole numbers in the order x1 y1 x2 y2 x3 y3 x4 y4, each within its
 // field's range, with spaces, tabs, line breaks, commas, semicolons or parentheses between them.
 // The captions of copiedPairText are passed over, so what the program copies it can read again.
+// Where tabs part a spreadsheet's cells, a comma between digits is taken for a decimal comma and
+// refused. A problem names a character in a word that cannot be seen there, such as a no-break
+// space.
 PairReading pairFromText(std::string_view text);

@@ -45,13 +45,17 @@ refused "Found 7 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 
   100 100 200 200 50 220 150
 refused "y4 is 291, outside its range 5 to 290." 100 100 200 200 50 220 150 291
 refused "x1 is 4, outside its range 5 to 350." 4 100 200 200 50 220 150 80
+refused "x1 is -5, outside its range 5 to 350." -5 100 200 200 50 220 150 80
+refused "y4 is -80, outside its range 5 to 290." 100 100 200 200 50 220 150 -80
 refused "\"1e2\" is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4." \
   1e2 100 200 200 50 220 150 80
 refused "Unknown option 'colour'." --colour 100 100 200 200 50 220 150 80
 
-# A pair, with Qt's own options before it: the program runs until it is stopped.
+# A pair, with Qt's own options before it: the program runs until it is stopped, on the platform
+# that -platform names, since there is no display otherwise.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$vantrel" -style fusion -platform offscreen \
-  100 100 200 200 50 220 150 80 >"$work/out" 2>"$work/err" || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$vantrel" -style fusion \
+  -display :1 -platform offscreen 100 100 200 200 50 220 150 80 >"$work/out" 2>"$work/err" ||
+  status=$?
 [[ $status -eq 124 ]] || fail "with a pair it ended with $status: $(cat "$work/err")"
 echo "PASS: the command line"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fixtures.h"
 #include "form_driver.h"
 #include "link_colour.h"
 #include "start_up.h"
@@ -35,6 +36,7 @@ private slots:
     void linkReadsOnAnyBackground_data();
     void linkReadsOnAnyBackground();
     void startUpMakesTheHelpWindowWhenFirstAskedFor();
+    void startUpShowsThePairItWasGiven();
 
 private:
     void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
@@ -276,6 +278,20 @@ void TestHelpWindow::startUpMakesTheHelpWindowWhenFirstAskedFor()
     QCOMPARE(windows.helpWindow.get(), made); // the same window, where it was left
     QVERIFY(made->isVisible());
     QCOMPARE(made->pos(), QPoint(100, 120));
+}
+
+// The pair the command line gave is the one drawn and explained.
+void TestHelpWindow::startUpShowsThePairItWasGiven()
+{
+    cleanup();
+    StartUp windows;
+    windows.showMainWindow(pairs::secondFails);
+    QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+    QCOMPARE(windows.mainWindow.state().pair, pairs::secondFails);
+    QCOMPARE(labelText(windows.mainWindow, "Label4"), QStringLiteral("(100; 100)  (200; 100)"));
+    QCOMPARE(labelText(windows.mainWindow, "Label5"), QStringLiteral("(300; 50)  (300; 150)"));
+    QVERIFY(hasDotAt(boardPixels(windows.mainWindow), {300, 150}));
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
 }
 
 QTEST_MAIN(TestHelpWindow)

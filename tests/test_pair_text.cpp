@@ -69,6 +69,27 @@ void TestPairText::saysWhyATextGivesNoPair_data()
                                  << "\"-\" is not a whole number; a pair takes eight whole "
                                     "numbers, " +
                                         order;
+    QTest::newRow("a no-break space")
+        << QString::fromUtf8("10\u00a020 100 200 200 50 220 150 80")
+        << QString::fromUtf8("\"10\u00a020\" is not a whole number (it holds U+00A0, a no-break "
+                             "space); a pair takes eight whole numbers, ") +
+               order;
+    QTest::newRow("a minus sign") << QString::fromUtf8("\u2212100 100 200 200 50 220 150 80")
+                                  << QString::fromUtf8("\"\u2212100\" is not a whole number (it "
+                                                       "holds U+2212, a minus sign, not a "
+                                                       "hyphen); a pair takes eight whole "
+                                                       "numbers, ") +
+                                         order;
+    QTest::newRow("a control character")
+        << "100\x01 100 200 200 50 220 150 80"
+        << "\"100\x01\" is not a whole number (it holds U+0001); a pair takes eight whole "
+           "numbers, " +
+               order;
+    QTest::newRow("spreadsheet cells with decimal commas")
+        << "10,5\t20,5\t30,5\t40,5"
+        << "\"10,5\" looks like a number with a decimal comma; a pair takes eight whole "
+           "numbers, " +
+               order;
     QTest::newRow("x1 below its range") << "4 100 200 200 50 220 150 80"
                                         << "x1 is 4, outside its range 5 to 350.";
     QTest::newRow("x4 above its range") << "100 100 200 200 50 220 351 80"
