@@ -9,12 +9,20 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <array>
 #include <cstdio>
 
 namespace {
 
-// The options Qt's application object takes for itself; named here only so that the parser lets
-// them by.
+// The options Qt's application object takes for itself, with or without a value.
+constexpr std::array<const char*, 13> qtOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger"};
+constexpr std::array<const char*, 5> qtOptionsAlone{"reverse", "widgetcount", "nograb", "dograb",
+                                                    "sync"};
+
+// Named only so that the parser lets them by; --help-all lists them.
 void letQtOptionsBy(QCommandLineParser& parser)
 {
     const auto add = [&parser](const char* name, bool takesValue) {
@@ -25,14 +33,24 @@ void letQtOptionsBy(QCommandLineParser& parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     };
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                             "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+    for (const char* name : qtOptionsWithValue) {
         add(name, true);
     }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    for (const char* name : qtOptionsAlone) {
         add(name, false);
     }
+}
+
+QString qtOptionsHelp()
+{
+    QString text = QStringLiteral("\nQt's own options, taken by Qt as by any Qt program:\n");
+    for (const char* name : qtOptionsWithValue) {
+        text += QStringLiteral("  -%1 <value>\n").arg(QLatin1String(name));
+    }
+    for (const char* name : qtOptionsAlone) {
+        text += QStringLiteral("  -%1\n").arg(QLatin1String(name));
+    }
+    return text;
 }
 
 // A number, negative ones too, is a coordinate, never an option: "-5" is an x1 out of its range,
@@ -88,6 +106,9 @@ CommandLine readCommandLine(int argc, char* argv[])
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         say(stdout, parser.helpText());
+        if (parser.isSet(QStringLiteral("help-all"))) {
+            say(stdout, qtOptionsHelp());
+        }
         return {std::nullopt, 0};
     }
     if (parser.isSet(version)) {

@@ -28,6 +28,11 @@ grep -q '^Usage: .*vantrel \[options\] \[X1 Y1 X2 Y2 X3 Y3 X4 Y4\]$' "$work/out"
 grep -q 'each x from 5 to 350, each y from 5 to' "$work/out" || fail "--help gives no ranges"
 
 status=0
+without_display --help-all || status=$?
+[[ $status -eq 0 ]] || fail "--help-all ended with $status: $(cat "$work/err")"
+grep -q '^  -platform <value>$' "$work/out" || fail "--help-all lists no Qt options: $(cat "$work/out")"
+
+status=0
 without_display --version || status=$?
 [[ $status -eq 0 && "$(cat "$work/out")" == "vantrel $version" ]] ||
   fail "--version ended with $status and printed: $(cat "$work/out")"
