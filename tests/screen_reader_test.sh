@@ -10,6 +10,15 @@ set -euo pipefail
 vantrel=$1
 skip=77
 python=/usr/bin/python3
+
+# Orca runs once for each user: where the user's own screen reader runs, a second one would not
+# start, and the user's must not be stopped. Orca tells by a process of the user's named orca.
+for name in /proc/[0-9]*/comm; do
+  if [[ "$(cat "$name" 2>/dev/null)" == orca && -O "${name%/comm}" ]]; then
+    echo "SKIP: Orca is already running for this user; this test starts one of its own"
+    exit $skip
+  fi
+done
 for tool in Xvfb xdotool dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
