@@ -47,10 +47,11 @@ QString writeFigure(const Board& board, const QString& path)
         buffer.open(QIODevice::WriteOnly);
         board.shownPicture().save(&buffer, "PNG");
     }
-    // Written beside the file and renamed over it only once it is whole.
+    // Written beside the file and renamed over it only once it is whole. The last of it reaches
+    // the disk only when it is flushed, which commit() does without telling of a failure.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit()) {
+        !file.flush() || !file.commit()) {
         return QObject::tr("The figure could not be saved as %1: %2.")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     }

@@ -15,10 +15,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +73,8 @@ private slots:
     void saveWritesThePixelsAsPng();
     void saveWritesTheStrokesAsSvg();
     void aFigureThatCannotBeWrittenIsReported();
+    void aFullDiskIsReportedAndLeavesNothing_data();
+    void aFullDiskIsReportedAndLeavesNothing();
     void aMessageLeavesTheWindowWorking();
     void theMenuOpensWithTheMouseAndTheKeyboard();
     void aRightClickOnTheBoardFixesNoPoint();
@@ -392,6 +397,46 @@ void TestTeaching::aFigureThatCannotBeWrittenIsReported()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(labelText(*form, "Label16"), status);
+}
+
+void TestTeaching::aFullDiskIsReportedAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "figure.png";
+    QTest::newRow("SVG") << "figure.svg";
+}
+
+// On a disk with no room left the last of a file is written only when it is flushed, which can
+// fail after every write seemed to succeed.
+void TestTeaching::aFullDiskIsReportedAndLeavesNothing()
+{
+    QFETCH(QString, name);
+    if (geteuid() != 0) {
+        QSKIP("a full disk is made as a small tmpfs, which only root can mount");
+    }
+    QTemporaryDir disk;
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", disk.path()}) != 0) {
+        QSKIP("no tmpfs could be mounted here");
+    }
+    const auto unmount =
+        qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk.path()}); });
+    QFile filler(disk.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {
+    }
+    filler.close();
+
+    const QString path = disk.filePath(name);
+    form->setSaveFileNameSource([&path] { return path; });
+    constructPair(*form, pairs::typedDefaults);
+    pressKey(Qt::CTRL | Qt::Key_S);
+    QVERIFY(message() != nullptr);
+    QVERIFY2(message()->text().startsWith(QStringLiteral("The figure could not be saved as ") +
+                                          path + ": "),
+             qPrintable(message()->text()));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"filler"});
 }
 
 // Exit ends the program at once, with a message about a paste open or not.
