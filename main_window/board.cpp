@@ -7,6 +7,7 @@
 #include "even_scaling.h"
 #include "notes_painting.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -175,6 +176,15 @@ Point Board::pixelUnder(const QMouseEvent& event) const
     }
     const QPointF onBoard = mapFromGlobal(global);
     return boardPixelUnder(onBoard.x(), onBoard.y());
+}
+
+void Board::takePointerWhereItIs()
+{
+    const QPointF onBoard = mapFromGlobal(QPointF(QCursor::pos()));
+    const Point pixel = boardPixelUnder(onBoard.x(), onBoard.y());
+    if (isEnabled() && isOnBoard(pixel)) {
+        emit moved(pixel.x, pixel.y);
+    }
 }
 
 bool Board::eventFilter(QObject* watched, QEvent* event)

@@ -44,6 +44,9 @@ public:
 
     // The board pixel under the pointer of a mouse event, to the board or to its window.
     Point pixelUnder(const QMouseEvent& event) const;
+    // The pointer where it is now, as a move over the board: while a menu or a dialog held the
+    // pointer, the board heard none of its moves.
+    void takePointerWhereItIs();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -62,8 +62,11 @@ void TForm1::connectCommands()
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
     run(Command::Exit, &TForm1::Button3Click);
-    connect(commands->action(Command::Save), &QAction::triggered, this,
-            [this] { exchange->saveFigure(); });
+    connect(commands->action(Command::Save), &QAction::triggered, this, [this] {
+        exchange->saveFigure();
+        ui->Image1->takePointerWhereItIs(); // the save dialog held it
+    });
+    connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::definePair);
 }
 

@@ -42,6 +42,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Exit, "exit", tr("Exit"), Qt::CTRL | Qt::Key_Q)
         ->setShortcutContext(Qt::ApplicationShortcut);
     addMenuKeys();
+    connect(menu.get(), &QMenu::aboutToHide, this, &WindowCommands::menuClosed);
 }
 
 WindowCommands::~WindowCommands() = default;

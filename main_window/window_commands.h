@@ -46,6 +46,7 @@ public:
 
 signals:
     void exampleChosen(const SegmentPair& pair);
+    void menuClosed();
 
 private:
     QAction* add(Command command, const char* name, const QString& text, const QKeySequence& key);

@@ -126,6 +126,22 @@ done
 expect_pixel 105 100 000000 "point entry: first segment"
 expect_pixel 105 200 000000 "point entry: second segment"
 
+# The window's menu holds the pointer while it is open, so the board hears none of its moves:
+# once the menu is gone, a click without a move fixes the point under the pointer, (200, 200),
+# not (300, 40) where the menu was asked for.
+press_button Button1 # Clear
+click_board 40 50
+xdotool mousemove --window "$window" $((board_left + 300)) $((board_top + 40)) click 3
+sleep 0.5
+xdotool mousemove --window "$window" $((board_left + 200)) $((board_top + 200))
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+xdotool click 1
+click_board 40 250
+click_board 300 50
+expect_pixel 120 125 000000 "after the menu: the line to the point under the pointer"
+
 press_button Button5 # Construct
 expect_pixel 40 50 FFFFFF "Construct after point entry: the entered pair is gone"
 press_button Button4 # Step
