@@ -61,6 +61,7 @@ private slots:
     void stepBackRetracesEachPress_data();
     void stepBackRetracesEachPress();
     void restartGoesBackToTheDefinedPair();
+    void stepBackKeepsAPairThatClicksDefined();
     void restartBeginsAPairPutInTheMiddle();
     void examplesAndPasteBeginAtStepOne_data();
     void examplesAndPasteBeginAtStepOne();
@@ -172,6 +173,31 @@ void TestTeaching::restartGoesBackToTheDefinedPair()
     step();
     clickButton(button(*form, "Button1")); // Clear starts again too
     QVERIFY(!back->isEnabled());
+}
+
+// Going back never goes past the fourth click: the pair stays as the clicks left it, on the board,
+// in the labels, and the fields keep what was typed.
+void TestTeaching::stepBackKeepsAPairThatClicksDefined()
+{
+    for (const QPoint end : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
+        boardClickAt(*form, end);
+    }
+    const auto shown = [this] {
+        return QStringList{labelText(*form, "Label4"), labelText(*form, "Label5"),
+                           QString::number(field(*form, "SpinEdit1")->value()),
+                           QString::number(field(*form, "SpinEdit8")->value())};
+    };
+    const Seen defined = seen();
+    const QStringList texts = shown();
+    step();
+    step();
+    for (int back = 0; back < 3; ++back) {
+        stepBack();
+    }
+    QCOMPARE(seen(), defined);
+    QCOMPARE(shown(), texts);
+    QCOMPARE(form->state().pair, (SegmentPair{{40, 50}, {300, 250}, {40, 250}, {300, 50}}));
+    QVERIFY(form->state().EntryComplete);
 }
 
 // Construct keeps the stage; a pair that does not reach it leaves Step waiting, and Restart
