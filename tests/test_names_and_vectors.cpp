@@ -206,7 +206,9 @@ void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader svg(&file);
     QStringList texts;
+    QStringList textRows;
     QSet<QString> fonts;
+    QStringList shafts;
     int arrowHeads = 0;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement) {
@@ -215,15 +217,28 @@ void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
         if (svg.name() == QLatin1String("text")) {
             const QString colour = svg.attributes().value(QLatin1String("fill")).toString();
             fonts << svg.attributes().value(QLatin1String("font-family")).toString();
+            textRows << svg.attributes().value(QLatin1String("y")).toString();
             texts << svg.readElementText() + ' ' + colour;
         } else if (svg.name() == QLatin1String("polygon")) {
             ++arrowHeads;
+        } else if (svg.name() == QLatin1String("line") &&
+                   svg.attributes().value(QLatin1String("stroke-linecap")) ==
+                       QLatin1String("round")) {
+            shafts << svg.attributes().value(QLatin1String("stroke")).toString();
         }
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
     QCOMPARE(texts,
              (QStringList{"p1 #000000", "p2 #000000", "p3: d1 < 0 #ff0000", "p4: d2 > 0 #ff0000"}));
     QCOMPARE(arrowHeads, 3);
+    QCOMPARE(shafts, (QStringList{"#ff0000", "#ff0000", "#ff0000"}));
+    // Each name stands on its baseline, as on the board, below the top of its box.
+    QStringList baselines;
+    for (const NoteLabel& label : board(*form)->notes().labels) {
+        QVERIFY(label.baseline > label.box.top);
+        baselines << QString::number(label.baseline);
+    }
+    QCOMPARE(textRows, baselines);
     // The family the names were placed in, so that a renderer draws them no wider.
     QCOMPARE(fonts,
              QSet<QString>{"'" + QFontInfo(board(*form)->font()).family() + "', sans-serif"});

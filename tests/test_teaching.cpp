@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,8 @@ private slots:
     void saveWritesThePixelsAsPng();
     void saveWritesTheStrokesAsSvg();
     void aFigureThatCannotBeWrittenIsReported();
+    void theSaveDialogsNameTellsTheFormat_data();
+    void theSaveDialogsNameTellsTheFormat();
     void aFullDiskIsReportedAndLeavesNothing_data();
     void aFullDiskIsReportedAndLeavesNothing();
     void aMessageLeavesTheWindowWorking();
@@ -423,6 +426,49 @@ void TestTeaching::aFigureThatCannotBeWrittenIsReported()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(labelText(*form, "Label16"), status);
+}
+
+void TestTeaching::theSaveDialogsNameTellsTheFormat_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("svgChosen"); // the dialog's format, else PNG
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("startsWith");
+
+    const QByteArray svg = "<?xml";
+    const QByteArray png = "\x89PNG";
+    QTest::newRow("no ending, SVG chosen") << "figure" << true << "figure.svg" << svg;
+    QTest::newRow("no ending, PNG chosen") << "figure" << false << "figure.png" << png;
+    QTest::newRow(".SVG in capitals, PNG chosen") << "FIGURE.SVG" << false << "FIGURE.SVG" << svg;
+    QTest::newRow(".Png, SVG chosen") << "figure.Png" << true << "figure.Png" << png;
+}
+
+// The desktop's file dialog, answered as a user answers it.
+void TestTeaching::theSaveDialogsNameTellsTheFormat()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, svgChosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, startsWith);
+    QTemporaryDir folder;
+    constructPair(*form, pairs::typedDefaults);
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            qFatal("no file dialog");
+        }
+        dialog->setDirectory(folder.path());
+        const QStringList filters = dialog->nameFilters();
+        dialog->selectNameFilter(filters.at(svgChosen ? 1 : 0));
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    action(*form, "saveFigure")->trigger();
+
+    QFile file(folder.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+    QVERIFY(file.read(startsWith.size()) == startsWith);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
 }
 
 void TestTeaching::aFullDiskIsReportedAndLeavesNothing_data()
