@@ -57,7 +57,7 @@ void NumbersWindow::openBesideMainWindow()
     // Before it is first shown the window's frame is not known yet; the main window's is alike.
     const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
     move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
-                     mainWindow->screen()->availableGeometry()));
+                     usableArea(*mainWindow->screen())));
     show();
     raise();
     activateWindow();

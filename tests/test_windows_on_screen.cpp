@@ -10,8 +10,9 @@
 #include <QTest>
 
 // The windows on screens of the sizes and scale factors that matter. CTest runs this on Qt's
-// offscreen platform with a screen of each size (tests/screens/), at each factor, and
-// VANTREL_EXPECTED_FRAMES gives where the two windows' frames must be: "x,y x,y".
+// offscreen platform with a screen of each size (tests/screens/), at each factor;
+// VANTREL_EXPECTED_FRAMES gives where the two windows' frames must be, "x,y x,y", and
+// VANTREL_SCREEN_PIXELS the screen's size in its own pixels.
 class TestWindowsOnScreen : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ void TestWindowsOnScreen::windowsAreWholeOnTheScreen()
 {
     const QStringList expected = qEnvironmentVariable("VANTREL_EXPECTED_FRAMES").split(' ');
     QCOMPARE(expected.size(), 2);
+    const QStringList pixels = qEnvironmentVariable("VANTREL_SCREEN_PIXELS").split('x');
+    QCOMPARE(pixels.size(), 2);
     TForm1 main;
     TForm2 help;
     for (const auto& [window, where] :
@@ -44,6 +47,10 @@ void TestWindowsOnScreen::windowsAreWholeOnTheScreen()
                                                         .arg(screen.width())
                                                         .arg(screen.height())));
         QCOMPARE(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()), where);
+        // Where the window system puts the frame on the screen's own pixels.
+        const qreal scale = window->devicePixelRatioF();
+        QVERIFY(qRound(frame.x() * scale) + qRound(frame.width() * scale) <= pixels[0].toInt());
+        QVERIFY(qRound(frame.y() * scale) + qRound(frame.height() * scale) <= pixels[1].toInt());
     }
 }
 

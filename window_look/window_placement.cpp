@@ -3,7 +3,9 @@
 
 #include "window_placement.h"
 
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +18,22 @@ int inside(int first, int length, int areaFirst, int areaLength)
 }
 
 } // namespace
+
+QRect usableArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    if (scale == std::floor(scale)) {
+        return area;
+    }
+    // The fewest device pixels that Qt's rounding allows for the length, and the whole logical
+    // pixels within them, less one device pixel: a window's position and its size are each
+    // rounded to device pixels, which together can take one more.
+    const auto whole = [scale](int logical) {
+        return static_cast<int>(std::floor((std::ceil((logical - 0.5) * scale) - 1) / scale));
+    };
+    return {area.topLeft(), QSize(whole(area.width()), whole(area.height()))};
+}
 
 QPoint keptInside(const QRect& frame, const QRect& available)
 {

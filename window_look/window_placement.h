@@ -7,6 +7,14 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
+
+// The screen's available area in logical pixels that lie whole on it, wherever a window within
+// it is put. At a fractional scale Qt rounds the area's size to the nearest logical pixel, which
+// can end past the last device pixel: 1366 device pixels at 1.5 are 910.67 logical ones, given as
+// 911.
+QRect usableArea(const QScreen& screen);
+
 // Where a window's frame goes so that it is whole inside the screen's available area: where it
 // is, if it is; else moved the least distance that makes it so, or against the area's top left
 // corner where the frame is larger than the area. The frame's top left corner.

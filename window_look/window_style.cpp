@@ -20,7 +20,7 @@ namespace {
 void keepOnScreen(QWidget& window, QPoint framePosition)
 {
     const QRect frame(framePosition, window.frameGeometry().size());
-    const QPoint kept = keptInside(frame, window.screen()->availableGeometry());
+    const QPoint kept = keptInside(frame, usableArea(*window.screen()));
     if (kept != window.frameGeometry().topLeft()) {
         window.move(kept);
     }
