@@ -1,21 +1,48 @@
 # SPDX-FileCopyrightText: the Vantrel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Who answers for a package made here, as Debian's own tools find it: the project's contact
-# where the build sets one (VANTREL_CONTACT); else DEBFULLNAME and DEBEMAIL, read when the package
-# is made; else it says plainly that the package was built locally, naming no address.
+# Who answers for a package made here, as Debian's own tools (dch) find it: the project's contact
+# where the build sets one (VANTREL_CONTACT); else the name in DEBFULLNAME, NAME or the user's
+# account, and the address in DEBEMAIL (which may hold the name too), EMAIL or the user at this
+# host, read when the package is made.
 function(vantrel_maintainer result contact)
     if(contact)
-        set(maintainer "${contact}")
-    elseif(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<")
-        set(maintainer "$ENV{DEBEMAIL}")
-    elseif(DEFINED ENV{DEBEMAIL})
-        if(DEFINED ENV{DEBFULLNAME})
-            set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-        else()
-            set(maintainer "$ENV{DEBEMAIL} <$ENV{DEBEMAIL}>")
-        endif()
-    else()
-        set(maintainer "built locally, with no maintainer")
+        set(${result} "${contact}" PARENT_SCOPE)
+        return()
     endif()
-    set(${result} "${maintainer}" PARENT_SCOPE)
+    if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "^(.*[^ ]) *<(.+)>$")
+        set(name "${CMAKE_MATCH_1}")
+        set(mail "${CMAKE_MATCH_2}")
+    elseif(DEFINED ENV{DEBEMAIL})
+        set(mail "$ENV{DEBEMAIL}")
+    elseif(DEFINED ENV{EMAIL})
+        set(mail "$ENV{EMAIL}")
+    endif()
+    execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(DEFINED ENV{DEBFULLNAME})
+        set(name "$ENV{DEBFULLNAME}")
+    elseif(NOT name AND DEFINED ENV{NAME})
+        set(name "$ENV{NAME}")
+    elseif(NOT name)
+        # The account's full name, the first field of its comment; else the user's own name.
+        execute_process(COMMAND getent passwd "${user}" OUTPUT_VARIABLE account
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REPLACE ":" ";" fields "${account}")
+        list(LENGTH fields count)
+        if(count GREATER 4)
+            list(GET fields 4 comment)
+            string(REGEX REPLACE ",.*" "" name "${comment}")
+        endif()
+        if(NOT name)
+            set(name "${user}")
+        endif()
+    endif()
+    if(NOT mail)
+        if(EXISTS /etc/mailname)
+            file(STRINGS /etc/mailname host LIMIT_COUNT 1)
+        else()
+            cmake_host_system_information(RESULT host QUERY FQDN)
+        endif()
+        set(mail "${user}@${host}")
+    endif()
+    set(${result} "${name} <${mail}>" PARENT_SCOPE)
 endfunction()

@@ -74,9 +74,13 @@ done
 [[ "$(field Recommends)" == "xdg-utils, qt6-wayland" ]] || fail "Recommends: $(field Recommends)"
 [[ "$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz) |
   sed -n 7p)" == " -- Ada Teacher <ada@example.org>  "* ]] || fail "the changelog is signed by another"
+# Made as the README says, with nobody named: the user, at this host, as dch signs.
 unclaimed=$(make_package "$build" "$work/unclaimed")
-[[ "$(dpkg-deb -f "$unclaimed" Maintainer)" == "built locally, with no maintainer" ]] ||
+[[ "$(dpkg-deb -f "$unclaimed" Maintainer)" =~ ^[^\<\>]+\ \<$(id -un)@[^\ \<\>]+\>$ ]] ||
   fail "with nobody named, the maintainer is $(dpkg-deb -f "$unclaimed" Maintainer)"
+make_package "$build" "$work/mail-only" DEBEMAIL="Ada Teacher <ada@example.org>" >/dev/null
+[[ "$(dpkg-deb -f "$work/mail-only/vantrel_${version}_$(dpkg --print-architecture).deb" \
+  Maintainer)" == "Ada Teacher <ada@example.org>" ]] || fail "DEBEMAIL with a name is not taken whole"
 
 dpkg-deb -x "$package" "$work/root"
 if readelf -S "$work/root/usr/bin/vantrel" | grep -q '\.debug_'; then
@@ -108,10 +112,20 @@ grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protec
 grep -q '_chk@' <<<"$symbols" || fail "the binary uses no checked buffer functions"
 
 if command -v lintian >/dev/null; then
-  report=$(lintian "$one" 2>&1 | grep -v 'running with root privileges' || true)
-  if grep -E '^E:|hardening' <<<"$report"; then
-    fail "lintian reports errors or missing hardening"
-  fi
+  # Signed by the user at this host, the package takes what lintian holds against this machine's
+  # own name: root's account, and a host name without a domain. Everything else must hold.
+  machine=()
+  [[ $(id -u) -ne 0 ]] || machine+=(-e root-in-contact)
+  [[ "$(hostname -f 2>/dev/null || hostname)" == *.* ]] || machine+=(-e bogus-mail-host)
+  for linted in "$one" "$unclaimed"; do
+    report=$(lintian "$linted" 2>&1 | grep -v 'running with root privileges' || true)
+    if [[ "$linted" == "$unclaimed" && ${#machine[@]} -gt 0 ]]; then
+      report=$(grep -v "${machine[@]}" <<<"$report" || true)
+    fi
+    if grep -E '^E:|hardening' <<<"$report"; then
+      fail "lintian reports errors or missing hardening in $(basename "$(dirname "$linted")")"
+    fi
+  done
 else
   echo "lintian is not installed; the package was not linted"
 fi
