@@ -499,7 +499,7 @@ void TestTeaching::aFullDiskIsReportedAndLeavesNothing()
     }
     filler.close();
 
-    const QString path = disk.filePath(name);
+    QString path = disk.filePath(name);
     form->setSaveFileNameSource([&path] { return path; });
     constructPair(*form, pairs::typedDefaults);
     pressKey(Qt::CTRL | Qt::Key_S);
