@@ -33,11 +33,12 @@ for tool in cpack dpkg-shlibdeps file; do
 done
 
 # make_package BUILD_DIR OUT_DIR [VARIABLE=VALUE...]: the package of the build, made with the
-# environment given.
+# environment given, and with the umask that the README gives cpack, which writes the package's
+# own parts with it.
 make_package() {
   local from=$1 out=$2
-  env -u DEBEMAIL -u DEBFULLNAME "${@:3}" cpack -G DEB -B "$out" --config "$from/CPackConfig.cmake" \
-    >"$out.log" 2>&1 || fail "cpack: $(cat "$out.log")"
+  (umask 022 && env -u DEBEMAIL -u DEBFULLNAME "${@:3}" cpack -G DEB -B "$out" \
+    --config "$from/CPackConfig.cmake") >"$out.log" 2>&1 || fail "cpack: $(cat "$out.log")"
   echo "$out/vantrel_${version}_$(dpkg --print-architecture).deb"
 }
 maker=(DEBFULLNAME="Ada Teacher" DEBEMAIL=ada@example.org)
@@ -87,15 +88,32 @@ if readelf -S "$work/root/usr/bin/vantrel" | grep -q '\.debug_'; then
   fail "the binary is not stripped"
 fi
 
-# Two clean builds of the same source, each as scripts/run makes it, give the same package.
-for copy in one two; do
-  cmake -S "$source" -B "$work/$copy" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    >"$work/$copy.log" 2>&1 || fail "configuring a clean build: $(cat "$work/$copy.log")"
+# Two copies of the source, at different paths and made at different times, the second with the
+# umask of a shared checkout, each built as scripts/run builds it, give the same package.
+git -C "$source" ls-files -z --cached --others --exclude-standard >"$work/files"
+copy_source() {
+  mkdir -p "$1"
+  tar -C "$source" --null -T "$work/files" -cf - | tar -C "$1" -xf -
+}
+build_copy() {
+  local copy=$1
+  cmake -S "$work/source-$copy" -B "$work/$copy" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF >"$work/$copy.log" 2>&1 ||
+    fail "configuring a clean build: $(cat "$work/$copy.log")"
   cmake --build "$work/$copy" --parallel "$(nproc)" --target vantrel >>"$work/$copy.log" 2>&1 ||
     fail "building a clean build: $(tail -20 "$work/$copy.log")"
-done
+}
+copy_source "$work/source-one"
+build_copy one
 one=$(make_package "$work/one" "$work/package-one" "${maker[@]}")
-two=$(make_package "$work/two" "$work/package-two" "${maker[@]}")
+(
+  umask 002
+  copy_source "$work/source-two"
+  find "$work/source-two" -exec touch -h -d '2001-02-03 04:05:06' {} +
+  build_copy two
+  make_package "$work/two" "$work/package-two" "${maker[@]}" >"$work/two.path"
+)
+two=$(cat "$work/two.path")
 cmp -s "$one" "$two" || fail "two clean builds of one source give different packages"
 
 # The package as scripts/run builds it is built as Debian builds its own: no run path, relocations
