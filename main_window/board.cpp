@@ -168,11 +168,13 @@ void Board::changeEvent(QEvent* event)
 
 Point Board::pixelUnder(const QMouseEvent& event) const
 {
-    QPointF global = event.globalPosition();
-    // The same pointer as the window's last event, which keeps the fraction Qt rounds away.
-    if (std::abs(global.x() - lastWindowPointer.x()) <= 0.5 &&
-        std::abs(global.y() - lastWindowPointer.y()) <= 0.5) {
-        global = lastWindowPointer;
+    const QPointF global = event.globalPosition();
+    // The same pointer as the window's last event, which keeps the fraction Qt rounds away: from
+    // the window's own corner, since the window's place on the screen is rounded too.
+    if (std::abs(global.x() - lastWindowPointer.global.x()) <= 0.5 &&
+        std::abs(global.y() - lastWindowPointer.global.y()) <= 0.5) {
+        const QPointF onBoard = lastWindowPointer.inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
+        return boardPixelUnder(onBoard.x(), onBoard.y());
     }
     const QPointF onBoard = mapFromGlobal(global);
     return boardPixelUnder(onBoard.x(), onBoard.y());
@@ -194,7 +196,8 @@ bool Board::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        lastWindowPointer = static_cast<QMouseEvent*>(event)->globalPosition();
+        lastWindowPointer = {static_cast<QMouseEvent*>(event)->globalPosition(),
+                             static_cast<QMouseEvent*>(event)->position()};
         break;
     default:
         break;

@@ -78,5 +78,10 @@ private:
     bool notesStale = true;
     bool leftPressPending = false;
     QPointer<QWindow> watchedWindow;
-    QPointF lastWindowPointer; // on the screen, as the board's window was last told of it
+    // The pointer as the board's window was last told of it, on the screen and in the window.
+    struct
+    {
+        QPointF global;
+        QPointF inWindow;
+    } lastWindowPointer;
 };
