@@ -62,8 +62,8 @@ struct WindowSituation
 };
 
 // Whether the command may be given now. Step back and Restart go back to where the explanation
-// stood before, or Restart to its beginning; an example and a paste define a pair as Construct does, so they wait while it
-// does, for the end of point entry.
+// stood before, or Restart to its beginning; an example and a paste define a pair as Construct
+// does, so they wait while it does, for the end of point entry.
 constexpr bool isOffered(Command command, const WindowSituation& situation)
 {
     switch (command) {

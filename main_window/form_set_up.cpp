@@ -69,3 +69,20 @@ void putIntoFields(Ui::TForm1& form, const SegmentPair& pair)
     form.SpinEdit4->setValue(pair.p4.x);
     form.SpinEdit8->setValue(pair.p4.y);
 }
+
+QWidget* switchedControl(const Ui::TForm1& form, Control control)
+{
+    switch (control) {
+    case Control::Board:
+        return form.Image1;
+    case Control::Random:
+        return form.Button2;
+    case Control::Construct:
+        return form.Button5;
+    case Control::Clear:
+        return form.Button1;
+    case Control::Step:
+        return form.Button4;
+    }
+    return nullptr;
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "enable_rules.h"
 #include "segment_pair.h"
 
 class QWidget;
@@ -17,3 +18,6 @@ class TForm1;
 void setUpForm(Ui::TForm1& form, QWidget& window);
 
 void putIntoFields(Ui::TForm1& form, const SegmentPair& pair);
+
+// The form's control that the enable rules name.
+QWidget* switchedControl(const Ui::TForm1& form, Control control);

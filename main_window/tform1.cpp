@@ -321,29 +321,12 @@ void TForm1::showWhatCanBeDone()
 {
     for (const Control control : switchedControls) {
         if (controls.isEnabled(control)) {
-            controlFor(control)->setEnabled(true);
+            switchedControl(*ui, control)->setEnabled(true);
         } else {
-            focusParking.disable(controlFor(control));
+            focusParking.disable(switchedControl(*ui, control));
         }
     }
     commands->offer({controls, history->canGoBack(), history->canRestart()});
-}
-
-QWidget* TForm1::controlFor(Control control) const
-{
-    switch (control) {
-    case Control::Board:
-        return ui->Image1;
-    case Control::Random:
-        return ui->Button2;
-    case Control::Construct:
-        return ui->Button5;
-    case Control::Clear:
-        return ui->Button1;
-    case Control::Step:
-        return ui->Button4;
-    }
-    return nullptr;
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -83,7 +83,6 @@ private:
 
     void apply(const EnableRule& rule);
     void showWhatCanBeDone();
-    QWidget* controlFor(Control control) const;
 
     void showSegment(int segment);
     void showVerdict();
