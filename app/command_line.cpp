@@ -53,14 +53,6 @@ QString qtOptionsHelp()
     return text;
 }
 
-// A number, negative ones too, is a coordinate, never an option: "-5" is an x1 out of its range,
-// not an option named 5.
-bool isNumber(const QString& argument)
-{
-    const std::string text = argument.toStdString();
-    return isSignAndDigits(text) && text.find_first_of("0123456789") != std::string::npos;
-}
-
 void say(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -97,8 +89,10 @@ CommandLine readCommandLine(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     QStringList options{arguments.first()}; // the program's name
     QStringList numbers;
+    // A number, negative ones too, is a coordinate, never an option: "-5" is an x1 out of its
+    // range, not an option named 5.
     for (const QString& argument : arguments.mid(1)) {
-        (isNumber(argument) ? numbers : options) << argument;
+        (isWholeNumber(argument.toStdString()) ? numbers : options) << argument;
     }
     if (!parser.parse(options)) {
         say(stderr, QStringLiteral("vantrel: %1\n").arg(parser.errorText()));

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: the Vantrel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Who answers for a package made here, as Debian's own tools (dch) find it: the project's contact
-# where the build sets one (VANTREL_CONTACT); else the name in DEBFULLNAME, NAME or the user's
-# account, and the address in DEBEMAIL (which may hold the name too), EMAIL or the user at this
-# host, read when the package is made.
+# where the build sets one (VANTREL_CONTACT); else the name in DEBFULLNAME, NAME, DEBEMAIL (which
+# may hold the name too) or the user's account, and the address in DEBEMAIL, EMAIL or the user at
+# this host, read when the package is made.
 function(vantrel_maintainer result contact)
     if(contact)
         set(${result} "${contact}" PARENT_SCOPE)
@@ -20,7 +20,7 @@ function(vantrel_maintainer result contact)
     execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(DEFINED ENV{DEBFULLNAME})
         set(name "$ENV{DEBFULLNAME}")
-    elseif(NOT name AND DEFINED ENV{NAME})
+    elseif(DEFINED ENV{NAME})
         set(name "$ENV{NAME}")
     elseif(NOT name)
         # The account's full name, the first field of its comment; else the user's own name.

@@ -23,6 +23,11 @@ bool isSignAndDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool isWholeNumber(std::string_view text)
+{
+    return isSignAndDigits(text) && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 std::optional<std::int32_t> integerFromText(std::string_view text)
 {
     if (!isSignAndDigits(text)) {

@@ -11,6 +11,9 @@
 // coordinate fields take no other text.
 bool isSignAndDigits(std::string_view text);
 
+// A whole number written out, of any size: an optional sign and at least one digit.
+bool isWholeNumber(std::string_view text);
+
 // The integer a coordinate field's text holds: sign and digits with at least one digit, within
 // the signed 32-bit range. Anything else holds no integer.
 std::optional<std::int32_t> integerFromText(std::string_view text);

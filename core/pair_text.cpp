@@ -167,7 +167,7 @@ PairReading pairFromText(std::string_view text)
     const std::string rest = withoutCaptions(text);
     const std::vector<std::string_view> words = wordsOf(rest);
     for (const std::string_view word : words) {
-        if (!isSignAndDigits(word) || word.find_first_of("0123456789") == std::string_view::npos) {
+        if (!isWholeNumber(word)) {
             return problem("\"" + std::string(word) + "\" is not a whole number" +
                            hiddenCharacterIn(word) + "; a pair takes eight whole numbers, " +
                            order + ".");

@@ -44,7 +44,7 @@ void speakToScreenReaders(Ui::TForm1& form, QWidget& window)
     }
     // The verdict label is never seen. With a name of its own, its text changes announce nothing
     // that would give the verdict away before the explanation reaches it.
-    form.Label1->setAccessibleName(QWidget::tr("Verdict"));
+    form.Label1->setAccessibleName(QCoreApplication::translate("TForm1", "Verdict"));
 }
 
 } // namespace

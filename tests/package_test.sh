@@ -37,7 +37,7 @@ done
 # own parts with it.
 make_package() {
   local from=$1 out=$2
-  (umask 022 && env -u DEBEMAIL -u DEBFULLNAME "${@:3}" cpack -G DEB -B "$out" \
+  (umask 022 && env -u DEBEMAIL -u DEBFULLNAME -u EMAIL -u NAME "${@:3}" cpack -G DEB -B "$out" \
     --config "$from/CPackConfig.cmake") >"$out.log" 2>&1 || fail "cpack: $(cat "$out.log")"
   echo "$out/vantrel_${version}_$(dpkg --print-architecture).deb"
 }
