@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -65,6 +66,71 @@ private:
     QWidget& window;
 };
 
+// A fixed window does not stay maximised, though a window system may maximise it anyway: Qt's own
+// title bar on Wayland offers the button whatever the window's hints say. There a window must take
+// the size that the maximised state gives it, or the window system drops the program at its next
+// frame, and it can ask to leave the state only once it is in it. So a window asked to be
+// maximised may take any size until it is back at its own, and asks to leave the state as soon as
+// the window system has put it there.
+class NeverMaximised : public QObject
+{
+public:
+    explicit NeverMaximised(QWidget& window) : QObject(&window), window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window) {
+            switch (event->type()) {
+            case QEvent::Show:
+                // The title bar asks the window's surface, before the window system answers.
+                connect(window.windowHandle(), &QWindow::windowStateChanged, this,
+                        &NeverMaximised::stateAskedFor, Qt::UniqueConnection);
+                break;
+            case QEvent::WindowStateChange:
+                if (window.isMaximized()) {
+                    QTimer::singleShot(0, &window, [this] {
+                        window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+                    });
+                } else {
+                    fixAgainOnceBack();
+                }
+                break;
+            case QEvent::Resize:
+                fixAgainOnceBack();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void stateAskedFor(Qt::WindowState state)
+    {
+        if (state == Qt::WindowMaximized && fixedSize.isEmpty()) {
+            fixedSize = window.size();
+            window.setMinimumSize(0, 0);
+            window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    }
+
+    void fixAgainOnceBack()
+    {
+        if (!fixedSize.isEmpty() && !window.isMaximized() && window.size() == fixedSize) {
+            window.setFixedSize(fixedSize);
+            fixedSize = QSize();
+        }
+    }
+
+    QWidget& window;
+    // The window's own size while it may take another.
+    QSize fixedSize;
+};
+
 } // namespace
 
 QIcon programIcon()
@@ -94,6 +160,7 @@ void styleFixedWindow(QWidget& window, QPoint framePosition)
     // not.
     keepOnScreen(window, framePosition);
     new UntilFirstPaint(window);
+    new NeverMaximised(window);
 }
 
 void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines)

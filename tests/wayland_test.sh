@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Vantrel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program on Qt's Wayland platform under a private headless Weston, and shows what
+# Weston said where the program fails: a protocol error is reported there.
+# Usage: wayland_test.sh PROGRAM [ARGUMENT...]
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'kill $weston_pid 2>/dev/null; wait $weston_pid 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/private_weston.sh"
+start_private_weston "$work"
+
+status=0
+QT_QPA_PLATFORM=wayland "$@" || status=$?
+if [[ $status -ne 0 ]]; then
+  echo "Weston's log:"
+  cat "$work/weston.log"
+fi
+exit $status
