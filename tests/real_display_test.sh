@@ -81,6 +81,13 @@ height=$(awk '/Height:/ {print $2}' <<<"$info")
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 672 by 416" <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q "maximum size: 672 by 416" <<<"$hints" || fail "no fixed maximum size: $hints"
+# The window manager gets the icon's pictures at every size once they are decoded, the large ones
+# after a second with no input.
+icon_sizes() {
+  xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o '[0-9]* x [0-9]*' | paste -sd ,
+}
+all_sizes="16 x 16,22 x 22,32 x 32,48 x 48,64 x 64,128 x 128,256 x 256"
+within 5 eval '[[ "$(icon_sizes)" == "$all_sizes" ]]' || fail "the window's icon has: $(icon_sizes)"
 
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2" click 1

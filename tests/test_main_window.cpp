@@ -28,6 +28,16 @@ bool segmentIsDrawn(const QImage& image, QPoint from, QPoint step, int count)
     return true;
 }
 
+const QList<QSize> allIconSizes{{16, 16}, {22, 22},   {32, 32},  {48, 48},
+                                {64, 64}, {128, 128}, {256, 256}};
+
+// Up to 48 pixels on the screen.
+QList<QSize> barIconSizes()
+{
+    const QList<QSize> atOne{{16, 16}, {22, 22}, {32, 32}, {48, 48}};
+    return qApp->devicePixelRatio() > 1 ? atOne + QList<QSize>{{64, 64}} : atOne;
+}
+
 } // namespace
 
 class TestMainWindow : public MainWindowFixture
@@ -36,6 +46,7 @@ class TestMainWindow : public MainWindowFixture
 
 private slots:
     void windowLooksAsDesigned();
+    void largeIconPicturesWaitForAPauseInInput();
     void startState();
     void tabOrder();
     void everyTextFitsItsPlace();
@@ -63,12 +74,11 @@ void TestMainWindow::windowLooksAsDesigned()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The icon comes right after the first paint.
+    // The icon comes after the first paint, once its pictures are decoded: the pictures of title
+    // bars and task bars at the window's scale first, and task switchers' large ones later.
     QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
-    // Docks and task switchers get the same picture at the sizes they ask for.
-    QCOMPARE(
-        form->windowIcon().availableSizes(),
-        (QList<QSize>{{16, 16}, {22, 22}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QCOMPARE(form->windowIcon().availableSizes(), barIconSizes());
+    QTRY_COMPARE(form->windowIcon().availableSizes(), allIconSizes);
 
     QCOMPARE(board(*form)->geometry(), QRect(8, 8, 361, 297));
     QCOMPARE(button(*form, "Button5")->geometry(), QRect(520, 56, 105, 25));
@@ -82,6 +92,17 @@ void TestMainWindow::windowLooksAsDesigned()
         QCOMPARE(coordinate->minimum(), fieldMinimum);
         QCOMPARE(coordinate->maximum(), i <= 4 ? xFieldMaximum : yFieldMaximum);
     }
+}
+
+void TestMainWindow::largeIconPicturesWaitForAPauseInInput()
+{
+    QTRY_COMPARE(form->windowIcon().availableSizes(), barIconSizes());
+    for (int move = 0; move < 15; ++move) {
+        boardMove(*form, {100 + move % 2, 120});
+        QTest::qWait(100);
+    }
+    QCOMPARE(form->windowIcon().availableSizes(), barIconSizes());
+    QTRY_COMPARE(form->windowIcon().availableSizes(), allIconSizes);
 }
 
 void TestMainWindow::startState()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,17 @@ namespace {
 constexpr std::array sides{VANTREL_ICON_SIZES};
 
 } // namespace
+
+IconPictures decodeIconPictures()
+{
+    IconPictures pictures;
+    for (const int side : sides) {
+        pictures.emplace(side, QImage(QStringLiteral(":/icons/vantrel-%1.png").arg(side), "PNG"));
+    }
+    return pictures;
+}
+
+ProgramIconEngine::ProgramIconEngine(IconPictures pictures) : pictures(std::move(pictures)) {}
 
 void ProgramIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                               QIcon::State state)
@@ -39,7 +51,7 @@ QSize ProgramIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State
 QList<QSize> ProgramIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> sizes;
-    for (const int side : sides) {
+    for (const auto& [side, picture] : pictures) {
         sizes << QSize(side, side);
     }
     return sizes;
@@ -51,20 +63,17 @@ QIconEngine* ProgramIconEngine::clone() const
 }
 
 // The smallest picture that fills the size, or the largest there is.
-int ProgramIconEngine::bestSide(QSize size)
+int ProgramIconEngine::bestSide(QSize size) const
 {
-    const int wanted = std::max(size.width(), size.height());
-    const auto fits =
-        std::find_if(sides.begin(), sides.end(), [wanted](int side) { return side >= wanted; });
-    return fits != sides.end() ? *fits : sides.back();
+    const auto fits = pictures.lower_bound(std::max(size.width(), size.height()));
+    return fits != pictures.end() ? fits->first : pictures.rbegin()->first;
 }
 
 const QPixmap& ProgramIconEngine::picture(int side)
 {
-    auto found = decoded.find(side);
-    if (found == decoded.end()) {
-        const QImage image(QStringLiteral(":/icons/vantrel-%1.png").arg(side), "PNG");
-        found = decoded.emplace(side, QPixmap::fromImage(image)).first;
+    auto found = pixmaps.find(side);
+    if (found == pixmaps.end()) {
+        found = pixmaps.emplace(side, QPixmap::fromImage(pictures.at(side))).first;
     }
     return found->second;
 }

@@ -4,15 +4,25 @@
 #pragma once
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPixmap>
 #include <map>
 
-// The program's icon at the sizes of its PNGs, each decoded as PNG the first time a size is
-// asked for. Qt's own file icons decode every file when it is added, after probing its format,
-// which start-up would pay for although only a window manager ever asks.
+// The program's pictures by their side in pixels, one for each of its PNGs.
+using IconPictures = std::map<int, QImage>;
+
+// Decodes every picture of the program's icon. Safe on any thread: it is slow enough (about ten
+// million instructions) that the windows have it done away from the main thread.
+IconPictures decodeIconPictures();
+
+// The program's icon drawn from decoded pictures, all of them or some, each made a pixmap the
+// first time its size is asked for, as only the main thread may.
 class ProgramIconEngine : public QIconEngine
 {
 public:
+    // At least one picture.
+    explicit ProgramIconEngine(IconPictures pictures);
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -20,8 +30,9 @@ public:
     QIconEngine* clone() const override;
 
 private:
-    static int bestSide(QSize size);
+    int bestSide(QSize size) const;
     const QPixmap& picture(int side);
 
-    std::map<int, QPixmap> decoded;
+    IconPictures pictures;
+    std::map<int, QPixmap> pixmaps;
 };

@@ -6,14 +6,24 @@
 #include "program_icon_engine.h"
 #include "window_placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QLabel>
+#include <QPromise>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -27,11 +37,65 @@ void keepOnScreen(QWidget& window, QPoint framePosition)
     }
 }
 
+// The icon's pictures, decoded once for every window on a thread of Qt's pool, which the program
+// waits for as it ends.
+QFuture<IconPictures> iconPictures()
+{
+    static const QFuture<IconPictures> pictures = [] {
+        auto decoding = std::make_shared<QPromise<IconPictures>>();
+        decoding->start();
+        QThreadPool::globalInstance()->start([decoding] {
+            decoding->addResult(decodeIconPictures());
+            decoding->finish();
+        });
+        return decoding->future();
+    }();
+    return pictures;
+}
+
+// The icon with only the pictures that title bars and task bars show at the window's scale, which
+// are quick to hand to the window system.
+QIcon barIcon(const QWidget& window)
+{
+    const int largestShown = qFloor(48 * window.devicePixelRatioF());
+    IconPictures pictures = iconPictures().result();
+    pictures.erase(pictures.upper_bound(largestShown), pictures.end());
+    return QIcon(new ProgramIconEngine(std::move(pictures)));
+}
+
+// Calls back once no input has come to the program for a second.
+class AfterInputPause : public QObject
+{
+public:
+    AfterInputPause(QObject& owner, std::function<void()> then) : QObject(&owner)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        pause.setSingleShot(true);
+        connect(&pause, &QTimer::timeout, this, [this, then = std::move(then)] {
+            then();
+            deleteLater();
+        });
+        pause.start(std::chrono::seconds(1));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->isInputEvent()) {
+            pause.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTimer pause;
+};
+
 // What a window is given as it first comes on the screen. Its frame is known only once the window
 // system has put it around the window, after it is shown and before its first paint: until then
-// each move is checked again. Its icon comes right after the first paint: the window system asks
-// the icon for every picture it has, and decoding them all before the window is mapped would
-// make the first frame wait for a picture that the desktop shows no sooner.
+// each move is checked again. Its icon comes after the first paint, once its pictures are decoded
+// away from the main thread, which would take it three milliseconds there: the pictures of title
+// bars and task bars at once, and the large ones of task switchers, which take two milliseconds
+// to hand over, once the user pauses, so that the first clicks wait for neither.
 class UntilFirstPaint : public QObject
 {
 public:
@@ -50,10 +114,7 @@ public:
                 break;
             case QEvent::Paint:
                 window.removeEventFilter(this);
-                QTimer::singleShot(0, &window, [this] {
-                    window.setWindowIcon(programIcon());
-                    deleteLater();
-                });
+                giveIconOnceDecoded();
                 break;
             default:
                 break;
@@ -63,6 +124,18 @@ public:
     }
 
 private:
+    void giveIconOnceDecoded()
+    {
+        auto* decoded = new QFutureWatcher<IconPictures>(this);
+        connect(decoded, &QFutureWatcherBase::finished, this, [this] {
+            window.setWindowIcon(barIcon(window));
+            new AfterInputPause(window,
+                                [&window = window] { window.setWindowIcon(programIcon()); });
+            deleteLater();
+        });
+        decoded->setFuture(iconPictures());
+    }
+
     QWidget& window;
 };
 
@@ -136,7 +209,7 @@ private:
 QIcon programIcon()
 {
     // One picture at every size a desktop asks for; the 32-pixel one is the windows' own.
-    static const QIcon icon(new ProgramIconEngine);
+    static const QIcon icon(new ProgramIconEngine(iconPictures().result()));
     return icon;
 }
 
