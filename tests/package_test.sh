@@ -66,15 +66,17 @@ depends=$(field Depends)
 for needed in fonts-crosextra-carlito libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-[[ "$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz) |
-  head -1)" == "vantrel ($version) "* ]] || fail "the changelog does not start with $version"
+changelog=$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz))
+[[ "$(head -1 <<<"$changelog")" == "vantrel ($version) UNRELEASED; urgency=medium" ]] ||
+  fail "the changelog does not start with $version, unreleased: $(head -1 <<<"$changelog")"
 
 [[ "$(field Maintainer)" == "Ada Teacher <ada@example.org>" ]] ||
   fail "the maintainer is $(field Maintainer), not the one who made the package"
 [[ -z "$(field Homepage)" ]] || fail "a home page that the build did not set: $(field Homepage)"
 [[ "$(field Recommends)" == "xdg-utils, qt6-wayland" ]] || fail "Recommends: $(field Recommends)"
-[[ "$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/vantrel/changelog.gz) |
-  sed -n 7p)" == " -- Ada Teacher <ada@example.org>  "* ]] || fail "the changelog is signed by another"
+# Each entry is signed by its author, whoever makes the package.
+difference=$(diff <(printf '%s\n' "$changelog") "$source/app/changelog") ||
+  fail "the changelog is not the source's: $difference"
 # Made as the README says, with nobody named: the user, at this host, as dch signs.
 unclaimed=$(make_package "$build" "$work/unclaimed")
 [[ "$(dpkg-deb -f "$unclaimed" Maintainer)" =~ ^[^\<\>]+\ \<$(id -un)@[^\ \<\>]+\>$ ]] ||
