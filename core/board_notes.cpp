@@ -40,7 +40,7 @@ struct Inequality
 
 std::optional<Inequality> inequalityShown(const Explained& explained)
 {
-    switch (explained.partsAnnounced) {
+    switch (explained.partsAsked()) {
     case 1:
         return Inequality{0, firstSegmentColour};
     case 2:

@@ -8,17 +8,16 @@
 
 namespace {
 
-constexpr int rectanglesPart = 3;
+constexpr int parts = 3;
 
 StepOutcome advance(int next, std::string status)
 {
     return {std::move(status), next, false, explainedBefore(next)};
 }
 
-// Stage performs the last announcement; a conclusion adds none of its own.
 StepOutcome conclude(int stage, Decision decision, std::string status)
 {
-    return {std::move(status), 1, false, {std::min(stage - 1, rectanglesPart), decision}};
+    return {std::move(status), 1, false, {stage, decision}};
 }
 
 // Reached only when Random or Construct replaced the pair in the middle of an explanation:
@@ -36,10 +35,21 @@ StepOutcome withRectangles(StepOutcome outcome)
 
 } // namespace
 
+int Explained::partsAsked() const
+{
+    // A stage that concludes asks nothing more; Step 4 answers the rectangles and asks nothing,
+    // and the conclusion at Step 5 adds no part of its own.
+    return std::min(decidedBy ? stagesDone - 1 : stagesDone, parts);
+}
+
+int Explained::partsAnswered() const
+{
+    return std::clamp(stagesDone - 1, 0, parts);
+}
+
 Explained explainedBefore(int stage)
 {
-    // Step 4 tells how the rectangles came out, which Step 3 announced.
-    return {std::min(stage - 1, rectanglesPart), std::nullopt};
+    return {stage - 1, std::nullopt};
 }
 
 StepOutcome explainStage(int stage, const SegmentPair& pair)

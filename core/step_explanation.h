@@ -16,18 +16,24 @@ enum class Decision {
     SegmentsCross,         // both inequalities hold and the rectangles cross
 };
 
-// How far the explanation of a pair has got: the parts of the test it has announced, in order
-// the first inequality, the second and the bounding rectangles, and, once it has concluded,
-// what decided it.
+// How far the explanation of a pair has got: the stages it has performed and, once it has
+// concluded, what decided it. Each of the test's three parts, in order the first inequality, the
+// second and the bounding rectangles, is first asked, by the stage that says it is checking it, and
+// then answered, by the next stage; the stage that concludes answers the part it was asked.
 struct Explained
 {
-    int partsAnnounced = 0; // 0 to 3
+    int stagesDone = 0; // 0 to 5
     std::optional<Decision> decidedBy;
+
+    // The parts whose question has been put, 0 to 3.
+    int partsAsked() const;
+    // The parts whose result has been told, 0 to 3.
+    int partsAnswered() const;
 };
 
-// What the explanation has announced when the next press of Step performs the stage, 1 to 5:
-// the parts of the stages before it. A pair that Random or Construct put in the middle of an
-// explanation takes it over from there.
+// What the explanation has done when the next press of Step performs the stage, 1 to 5: the
+// stages before it. A pair that Random or Construct put in the middle of an explanation takes it
+// over from there.
 Explained explainedBefore(int stage);
 
 // What one press of Step does at a stage of the explanation.

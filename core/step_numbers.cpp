@@ -9,6 +9,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -120,8 +123,10 @@ void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
     text += '\n';
 }
 
-// "d1 * d2 = -119000000 <= 0: holds"
-void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firstIndex, bool holds)
+// "d1 * d2 = -119000000" while the inequality is asked, "d1 * d2 = -119000000 <= 0: holds" once
+// it is answered.
+void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firstIndex,
+                    std::optional<bool> holds)
 {
     text += 'd';
     text += static_cast<char>('1' + firstIndex);
@@ -130,7 +135,10 @@ void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firs
     text += " = ";
     appendProduct(text, exactCross(pair, crossTerms[firstIndex]),
                   exactCross(pair, crossTerms[firstIndex + 1]));
-    text += holds ? " <= 0: holds\n" : " <= 0: does not hold\n";
+    if (holds) {
+        text += *holds ? " <= 0: holds" : " <= 0: does not hold";
+    }
+    text += '\n';
 }
 
 void appendRange(std::string& text, std::int32_t a, std::int32_t b)
@@ -159,6 +167,15 @@ void appendOverlaps(std::string& text, const SegmentPair& pair)
     text += y ? "y ranges overlap\n" : "y ranges do not overlap\n";
 }
 
+template <class Visit> void forEachLine(std::string_view text, Visit visit)
+{
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 const char* decisionText(Decision decision)
 {
     switch (decision) {
@@ -177,21 +194,25 @@ const char* decisionText(Decision decision)
 
 std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 {
-    const int announced = explained.partsAnnounced;
-    if (announced == 0) {
+    const int asked = explained.partsAsked();
+    const int answered = explained.partsAnswered();
+    if (asked == 0) {
         return "Press Step to see the numbers of the test.";
     }
+    const auto result = [answered](int part, bool holds) {
+        return answered >= part ? std::optional<bool>(holds) : std::nullopt;
+    };
     std::string text;
     text.reserve(512);
     appendCross(text, pair, 0);
     appendCross(text, pair, 1);
-    appendRelation(text, pair, 0, firstInequality(pair));
-    if (announced >= 2) {
+    appendRelation(text, pair, 0, result(1, firstInequality(pair)));
+    if (asked >= 2) {
         appendCross(text, pair, 2);
         appendCross(text, pair, 3);
-        appendRelation(text, pair, 2, secondInequality(pair));
+        appendRelation(text, pair, 2, result(2, secondInequality(pair)));
     }
-    if (announced >= 3) {
+    if (answered >= 3) {
         appendRectangle(text, "first", pair.p1, pair.p2);
         appendRectangle(text, "second", pair.p3, pair.p4);
         appendOverlaps(text, pair);
@@ -202,6 +223,24 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
         text.pop_back(); // the last line's break
     }
     return text;
+}
+
+std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained)
+{
+    if (explained.stagesDone == 0) {
+        return {};
+    }
+    const std::string before = stepNumbersText(pair, explainedBefore(explained.stagesDone));
+    const std::string now = stepNumbersText(pair, explained);
+    std::set<std::string_view> shownBefore;
+    forEachLine(before, [&shownBefore](std::string_view line) { shownBefore.insert(line); });
+    std::string added;
+    forEachLine(now, [&](std::string_view line) {
+        if (shownBefore.count(line) == 0) {
+            added.append(added.empty() ? "" : "\n").append(line);
+        }
+    });
+    return added;
 }
 
 std::string whatToDoFirst(const EntryState& entry)

@@ -10,10 +10,15 @@
 #include <string>
 
 // The numbers behind the explanation so far, a line each, so that a student can check the test
-// by hand: the cross products of each inequality and their product once it has been announced,
-// the bounding rectangles' ranges once they are checked, and at a conclusion what decided it.
-// Nothing the explanation has not reached is shown.
+// by hand: the cross products of each inequality and their product once it is asked, whether it
+// holds once it is answered, the bounding rectangles' ranges and whether they overlap once they
+// are answered, and at a conclusion what decided it. Nothing is shown before the stage that
+// announces it.
 std::string stepNumbersText(const SegmentPair& pair, const Explained& explained);
+
+// The lines of the numbers that the last stage performed added to those of the stage before, for
+// a screen reader to speak after the stage's message: what it adds, and nothing said before.
+std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained);
 
 // What to do while no pair is shown: define one, or, once point entry has begun, click the ends
 // still to place.

@@ -6,7 +6,9 @@
 #include <QAccessibleWidget>
 
 // How a screen reader meets a widget of the program's own that shows one text: in the given role,
-// named by the text it shows, as Qt names its labels. The widget class calls install() when its
+// named by the text it shows, as Qt names its labels, and described by the description it is given
+// alone, never by its tooltip in its place (the status line's tooltip holds every number so far,
+// its description only those that the last stage added). The widget class calls install() when its
 // first widget is made, before a screen reader can ask about one.
 template <class Widget, QAccessible::Role shownAs> class AccessibleText : public QAccessibleWidget
 {
@@ -17,6 +19,9 @@ public:
     {
         if (kind == QAccessible::Name) {
             return static_cast<const Widget*>(widget())->text();
+        }
+        if (kind == QAccessible::Description) {
+            return widget()->accessibleDescription();
         }
         return QAccessibleWidget::text(kind);
     }

@@ -69,20 +69,26 @@ bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
 }
 
 // With a pair shown, its numbers, and why Step does nothing where it does nothing: the status line
-// says nothing then, since Construct and Random empty it.
+// says nothing then, since Construct and Random empty it. A screen reader reads the status line's
+// description after each message it speaks: there the numbers are only those that the stage shown
+// added, so that each step says what it adds and nothing said before.
 void ExplanationViews::showNumbers(const ViewerState& state)
 {
     const QString before = numbers;
+    QString added;
     if (!shownPair) {
         numbers = QString::fromStdString(whatToDoFirst(state));
+        added = numbers;
     } else {
         numbers = QString::fromStdString(stepNumbersText(*shownPair, shownExplained));
+        added = QString::fromStdString(stepNumbersAdded(*shownPair, shownExplained));
         if (const std::optional<std::string> reason = waitingReason(state.StepState, *shownPair)) {
             numbers += '\n' + QString::fromStdString(*reason);
+            added += (added.isEmpty() ? "" : "\n") + QString::fromStdString(*reason);
         }
     }
     statusLine.setToolTip(numbers);
-    statusLine.setAccessibleDescription(numbers);
+    statusLine.setAccessibleDescription(added);
     if (numbersWindow != nullptr) {
         numbersWindow->setNumbers(numbers);
     }

@@ -100,17 +100,24 @@ inline constexpr const char* defineAPair = "Define a pair first: type its ends a
                                            "Construct, press Random, or click four points on the "
                                            "board.";
 inline constexpr const char* pressStep = "Press Step to see the numbers of the test.";
-// The typed defaults after Step 1, after the Step 2 announcement and after Step 3.
-inline constexpr const char* typedFirst = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
-                                          "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
-                                          "d1 * d2 = -119000000 <= 0: holds";
-inline constexpr const char* typedSecond =
+// The typed defaults' numbers, piece by piece as the explanation shows them: each inequality's
+// factors and product from the stage that asks it, whether it holds from the stage after it, the
+// rectangles from Step 4.
+inline constexpr const char* typedFirstFactors =
+    "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
+    "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000";
+inline constexpr const char* typedFirstProduct = "d1 * d2 = -119000000";
+inline constexpr const char* typedFirstHolds = "d1 * d2 = -119000000 <= 0: holds";
+inline constexpr const char* typedSecondFactors =
     "d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000\n"
-    "d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000\n"
-    "d3 * d4 = -95000000 <= 0: holds";
+    "d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000";
+inline constexpr const char* typedSecondProduct = "d3 * d4 = -95000000";
+inline constexpr const char* typedSecondHolds = "d3 * d4 = -95000000 <= 0: holds";
 inline constexpr const char* typedRectangles = "first: x 100..200, y 100..200\n"
                                                "second: x 50..150, y 80..220\n"
                                                "x ranges overlap, y ranges overlap";
+inline constexpr const char* typedDecision =
+    "Decided by both inequalities and the rectangles: the segments cross.";
 
 } // namespace numbers
 

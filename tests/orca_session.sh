@@ -19,10 +19,16 @@ fail() {
   spoken | sed 's/^/  /'
   exit 1
 }
-# What Orca has said so far, an utterance a line, keys left out.
+# What Orca has said so far, an utterance a line, keys left out; the lines of an utterance that
+# runs over several are joined by " / ".
 spoken() {
-  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'{.*$/\1/p; s/^.* - SPEECH OUTPUT: '\([^']*\)$/\1/p" "$log" |
-    grep -v -E "^(tab|left shift|space) ?$" || true
+  [[ -f "$log" ]] || return 0 # Orca has not begun its log yet
+  awk '
+    / - SPEECH OUTPUT: / { sub(/^.* - SPEECH OUTPUT: \047/, ""); text = $0; open = 1; first = 1 }
+    open && !first { sub(/^ +/, ""); text = text " / " $0 }
+    open && /\047 ?\{.*\}$/ { sub(/\047 ?\{.*\}$/, "", text); print text; open = 0 }
+    { first = 0 }
+  ' "$log" | grep -v -E "^(tab|left shift|space) ?$" || true
 }
 # Waits until Orca has said the utterance, counting from the given line of what it said.
 said_after() {
@@ -70,18 +76,43 @@ for field in y4 y3 y2 y1 x4 x3 x2 x1; do
 done
 key shift+Tab "Step push button."
 
-# Each press of Step from the keyboard says its message; the last one, the conclusion, comes
-# after the window's title, where the focus goes as Step disables itself.
-step1="Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
-for message in "$step1" \
-  "Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true." \
-  "Step3: Both of inequalities are true. Checking if rectangles are crossing." \
-  "Step4: Rectangles are crossing." \
-  "Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing."; do
-  key space "notification $message"
+# Each press of Step from the keyboard says its message, and then the numbers that the stage adds
+# and nothing said before: never whether an inequality holds before the stage that tells it. The
+# last, the conclusion, comes after the window's title, where the focus goes as Step disables
+# itself. A row: the message, what follows it, and what must not be said.
+d1="d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
+d2="d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000"
+d3="d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000"
+d4="d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000"
+steps=(
+  "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
+  "$d1 / $d2 / d1 * d2 = -119000000."
+  "holds|ranges|Decided"
+  "Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true."
+  "d1 * d2 = -119000000 <= 0: holds / $d3 / $d4 / d3 * d4 = -95000000."
+  "^d1 = |d2 = [(]|d3 \\* d4 = -95000000 <= 0|ranges|Decided"
+  "Step3: Both of inequalities are true. Checking if rectangles are crossing."
+  "d3 * d4 = -95000000 <= 0: holds."
+  "^d[1-4] = |first:|ranges|Decided"
+  "Step4: Rectangles are crossing."
+  "first: x 100..200, y 100..200 / second: x 50..150, y 80..220 / x ranges overlap, y ranges overlap."
+  "^d[1-4] |holds|Decided"
+  "Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing."
+  "Decided by both inequalities and the rectangles: the segments cross."
+  "^d[1-4] |^first:|ranges"
+)
+for ((row = 0; row < ${#steps[@]}; row += 3)); do
+  before=$(($(heard) + 1))
+  xdotool key space
+  said_after "$before" "notification ${steps[row]}"
+  said_after "$before" "${steps[row + 1]}"
+  sleep 0.3 # anything more that the press makes Orca say
+  if said=$(spoken | tail -n +"$before" | grep -E "${steps[row + 2]}"); then
+    fail "after \"${steps[row]}\" Orca also said: $said"
+  fi
 done
-[[ $(spoken | grep -v '^d[1-4] \|^first:\|^second:\|^x ranges\|^Decided' | tail -1) == \
-  "notification Step5: "* ]] || fail "the conclusion was not the last thing said"
+[[ $(spoken | tail -1) == "Decided by both inequalities and the rectangles: the segments cross." ]] ||
+  fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
 
 if spoken | grep -qE '^Segments are (not )?crossing'; then
@@ -90,4 +121,4 @@ fi
 if spoken | grep -q ' = x[1-4], \| = y[1-4], '; then
   fail "a field was read twice, by its caption and its name"
 fi
-echo "Orca said each Step message; the fields once each by their names"
+echo "Orca said each Step message and the numbers it adds; the fields once each by their names"

@@ -17,7 +17,7 @@ STEP1 = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
 NUMBERS = "Numbers of the test"
 NUMBERS_AFTER_STEP1 = ("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
                   "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
-                  "d1 * d2 = -119000000 <= 0: holds")
+                  "d1 * d2 = -119000000")
 FIELDS = {
     "x1, first segment", "x2, first segment", "y1, first segment", "y2, first segment",
     "x3, second segment", "x4, second segment", "y3, second segment", "y4, second segment",

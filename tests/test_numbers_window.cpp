@@ -65,16 +65,19 @@ void TestNumbersWindow::followsTheExplanation()
     QTRY_VERIFY(form->isActiveWindow());
     clickButton(button(*form, "Button5"));
     QCOMPARE(shownNumbers(), QString(pressStep));
+    const QString afterStep1 = QString(typedFirstFactors) + '\n' + typedFirstProduct;
     clickButton(button(*form, "Button4"));
-    QCOMPARE(shownNumbers(), QString(typedFirst));
+    QCOMPARE(shownNumbers(), afterStep1);
     clickButton(button(*form, "Button4"));
-    QCOMPARE(shownNumbers(), QString(typedFirst) + '\n' + typedSecond);
+    QCOMPARE(shownNumbers(), QString(typedFirstFactors) + '\n' + typedFirstHolds + '\n' +
+                                 typedSecondFactors + '\n' + typedSecondProduct);
     pressKey(Qt::Key_Backspace); // Step back
-    QCOMPARE(shownNumbers(), QString(typedFirst));
+    QCOMPARE(shownNumbers(), afterStep1);
+    // A new pair after Step 1: its first inequality asked, not yet answered.
     constructPair(*form, pairs::parallel);
     QCOMPARE(shownNumbers(), "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
                              "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
-                             "d1 * d2 = 40000 <= 0: does not hold");
+                             "d1 * d2 = 40000");
     clickButton(button(*form, "Button1"));
     QCOMPARE(shownNumbers(), QString(defineAPair));
     QVERIFY(numbersWindow()->isVisible());
@@ -92,7 +95,8 @@ void TestNumbersWindow::theTextCanBeSelectedAndCopiedFromTheKeyboard()
              QStringLiteral("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"));
     pressKey(Qt::CTRL | Qt::Key_A);
     pressKey(Qt::CTRL | Qt::Key_C);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(typedFirst));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString(typedFirstFactors) + '\n' + typedFirstProduct);
 }
 
 void TestNumbersWindow::closingGivesTheFocusBack_data()

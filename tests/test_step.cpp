@@ -48,20 +48,19 @@ private slots:
     void nonCrossingPairInTheMiddleWaitsAtItsStage();
     void screenReadersReadEachMessage();
     void numbersFollowTheExplanation();
+    void screenReadersHearWhatEachStageAdds();
     void numbersShowOverTheStatusLineAndItsFrame();
     void shownNumbersFollowStepFromTheKeyboard();
 
 private:
     void step() { clickButton(button(*form, "Button4")); }
     QString status() const { return labelText(*form, "Label16"); }
-    QStringList numbers() const
+    QStringList numbers() const { return control<QLabel>(*form, "Label16")->toolTip().split('\n'); }
+    // What a screen reader reads after the status line's message.
+    QString spokenNumbers() const
     {
-        const auto* statusLine = control<QLabel>(*form, "Label16");
-        // A screen reader gets the same text as the pointer.
-        if (statusLine->accessibleDescription() != statusLine->toolTip()) {
-            return {"the status line's texts differ"};
-        }
-        return statusLine->toolTip().split('\n');
+        return QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"))
+            ->text(QAccessible::Description);
     }
 };
 
@@ -210,12 +209,12 @@ void TestStep::numbersFollowTheExplanation()
     QCOMPARE(numbers().size(), 6);
     QCOMPARE(numbers()[3], d3);
     step();
-    QCOMPARE(numbers().size(), 9);
-    QCOMPARE(numbers()[6], first);
+    QCOMPARE(numbers().size(), 6);
+    QCOMPARE(numbers()[5], QString(numbers::typedSecondHolds));
 
     // A new pair in the middle: the same stage, its own numbers, and why Step waits there.
     constructPair(*form, parallel);
-    QCOMPARE(numbers().size(), 10);
+    QCOMPARE(numbers().size(), 7);
     QCOMPARE(numbers().first(), QStringLiteral("d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200"));
     QCOMPARE(numbers()[2], QStringLiteral("d1 * d2 = 40000 <= 0: does not hold"));
     QCOMPARE(numbers().last(),
@@ -226,6 +225,7 @@ void TestStep::numbersFollowTheExplanation()
     constructPair(*form, typedDefaults);
     step();
     QCOMPARE(numbers().size(), 9);
+    QCOMPARE(numbers()[6], first);
     step();
     QCOMPARE(numbers().size(), 10);
     QCOMPARE(
@@ -249,6 +249,35 @@ void TestStep::numbersFollowTheExplanation()
     QCOMPARE(numbers(), QStringList{"Click the end still to place on the board: p4."});
     boardClickAt(*form, {300, 50});
     QCOMPARE(numbers(), pressStep);
+}
+
+// After each message a screen reader reads the status line's description: the numbers that the
+// stage added, and why Step waits where it waits, never what an earlier stage said.
+void TestStep::screenReadersHearWhatEachStageAdds()
+{
+    clickButton(button(*form, "Button5"));
+    const QStringList added{
+        QString(numbers::typedFirstFactors) + '\n' + numbers::typedFirstProduct,
+        QString(numbers::typedFirstHolds) + '\n' + numbers::typedSecondFactors + '\n' +
+            numbers::typedSecondProduct,
+        numbers::typedSecondHolds,
+        numbers::typedRectangles,
+        numbers::typedDecision,
+    };
+    for (const QString& expected : added) {
+        step();
+        QCOMPARE(spokenNumbers(), expected);
+    }
+
+    constructPair(*form, typedDefaults);
+    step();
+    step();
+    step();
+    constructPair(*form, parallel);
+    QCOMPARE(spokenNumbers(),
+             "d3 * d4 = 40000 <= 0: does not hold\n"
+             "Step waits at Step4, which this pair does not reach: it fails the first inequality "
+             "(d1 * d2 > 0). Restart the explanation, or Clear, begins again at Step1.");
 }
 
 void TestStep::numbersShowOverTheStatusLineAndItsFrame()
@@ -281,7 +310,7 @@ void TestStep::shownNumbersFollowStepFromTheKeyboard()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString(numbers::pressStep));
 
-    for (const int lines : {3, 6, 9}) {
+    for (const int lines : {3, 6, 6, 9}) {
         QTest::keyClick(button(*form, "Button4"), Qt::Key_Space);
         settle();
         QVERIFY(QToolTip::isVisible());

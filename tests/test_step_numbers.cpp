@@ -5,7 +5,9 @@
 #include "grid_pairs.h"
 #include "step_numbers.h"
 
+#include <QStringList>
 #include <QTest>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -81,6 +83,27 @@ bool productAgrees(std::string_view relation, std::string_view factor1, std::str
     return std::to_string(std::stoll(std::string(a)) * std::stoll(std::string(b))) == product;
 }
 
+QString lines(std::initializer_list<const char*> pieces)
+{
+    QStringList joined;
+    for (const char* piece : pieces) {
+        joined << QString::fromUtf8(piece);
+    }
+    return joined.join('\n');
+}
+
+// The explanation of the pair after the presses of Step from the first stage on.
+Explained afterPresses(const SegmentPair& pair, int presses)
+{
+    Explained explained = explainedBefore(1);
+    for (int stage = 1; presses > 0; --presses) {
+        const StepOutcome outcome = explainStage(stage, pair);
+        explained = outcome.explained;
+        stage = outcome.nextStage;
+    }
+    return explained;
+}
+
 } // namespace
 
 class TestStepNumbers : public QObject
@@ -90,6 +113,8 @@ class TestStepNumbers : public QObject
 private slots:
     void text_data();
     void text();
+    void eachStageAddsItsOwn_data();
+    void eachStageAddsItsOwn();
     void withoutAPairSaysWhatToDoFirst_data();
     void withoutAPairSaysWhatToDoFirst();
     void agreesWithTheTestOnTheGrid_data();
@@ -103,19 +128,22 @@ void TestStepNumbers::text_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("before Step 1") << typedDefaults << 0 << QString(pressStep);
-    QTest::newRow("after Step 1") << typedDefaults << 1 << QString(typedFirst);
-    QTest::newRow("after the Step 2 announcement")
-        << typedDefaults << 2 << QString(typedFirst) + "\n" + typedSecond;
-    QTest::newRow("after Step 3") << typedDefaults << 3
-                                  << QString(typedFirst) + "\n" + typedSecond + "\n" +
-                                         typedRectangles;
-    QTest::newRow("after Step 4") << typedDefaults << 4
-                                  << QString(typedFirst) + "\n" + typedSecond + "\n" +
-                                         typedRectangles;
+    QTest::newRow("after Step 1, the first inequality asked")
+        << typedDefaults << 1 << lines({typedFirstFactors, typedFirstProduct});
+    QTest::newRow("after Step 2, the first answered and the second asked")
+        << typedDefaults << 2
+        << lines({typedFirstFactors, typedFirstHolds, typedSecondFactors, typedSecondProduct});
+    QTest::newRow("after Step 3, the second answered")
+        << typedDefaults << 3
+        << lines({typedFirstFactors, typedFirstHolds, typedSecondFactors, typedSecondHolds});
+    QTest::newRow("after Step 4, the rectangles answered")
+        << typedDefaults << 4
+        << lines({typedFirstFactors, typedFirstHolds, typedSecondFactors, typedSecondHolds,
+                  typedRectangles});
     QTest::newRow("crossing, concluded at Step 5")
         << typedDefaults << 5
-        << QString(typedFirst) + "\n" + typedSecond + "\n" + typedRectangles +
-               "\nDecided by both inequalities and the rectangles: the segments cross.";
+        << lines({typedFirstFactors, typedFirstHolds, typedSecondFactors, typedSecondHolds,
+                  typedRectangles, typedDecision});
     QTest::newRow("parallel, concluded at Step 2")
         << parallel << 2
         << "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
@@ -144,7 +172,7 @@ void TestStepNumbers::text_data()
            "x ranges do not overlap, y ranges do not overlap\n"
            "Decided by the rectangles, which do not cross: the segments do not cross.";
     QTest::newRow("a T: an end on the other segment gives 0")
-        << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 2
+        << SegmentPair{{100, 100}, {200, 100}, {150, 100}, {150, 200}} << 3
         << "d1 = (p3-p1)x(p2-p1) = (50, 0)x(100, 0) = 0\n"
            "d2 = (p4-p1)x(p2-p1) = (50, 100)x(100, 0) = -10000\n"
            "d1 * d2 = 0 <= 0: holds\n"
@@ -152,7 +180,7 @@ void TestStepNumbers::text_data()
            "d4 = (p2-p3)x(p4-p3) = (50, 0)x(0, 100) = 5000\n"
            "d3 * d4 = -25000000 <= 0: holds";
     QTest::newRow("a large X, products beyond 32 bits")
-        << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 2
+        << SegmentPair{{20, 20}, {300, 250}, {300, 20}, {20, 250}} << 3
         << "d1 = (p3-p1)x(p2-p1) = (280, 0)x(280, 230) = 64400\n"
            "d2 = (p4-p1)x(p2-p1) = (0, 230)x(280, 230) = -64400\n"
            "d1 * d2 = -4147360000 <= 0: holds\n"
@@ -160,7 +188,7 @@ void TestStepNumbers::text_data()
            "d4 = (p2-p3)x(p4-p3) = (0, 230)x(-280, 230) = 64400\n"
            "d3 * d4 = -4147360000 <= 0: holds";
     QTest::newRow("the 32-bit extremes, differences of 33 bits and products beyond 64")
-        << extremeX << 3
+        << extremeX << 4
         << "d1 = (p3-p1)x(p2-p1) = (0, 4294967295)x(4294967295, 4294967295) = "
            "-18446744065119617025\n"
            "d2 = (p4-p1)x(p2-p1) = (4294967295, 0)x(4294967295, 4294967295) = "
@@ -181,13 +209,44 @@ void TestStepNumbers::text()
     QFETCH(SegmentPair, pair);
     QFETCH(int, presses);
     QFETCH(QString, text);
-    Explained explained = explainedBefore(1);
-    for (int stage = 1; presses > 0; --presses) {
-        const StepOutcome outcome = explainStage(stage, pair);
-        explained = outcome.explained;
-        stage = outcome.nextStage;
-    }
-    QCOMPARE(QString::fromStdString(stepNumbersText(pair, explained)), text);
+    QCOMPARE(QString::fromStdString(stepNumbersText(pair, afterPresses(pair, presses))), text);
+}
+
+void TestStepNumbers::eachStageAddsItsOwn_data()
+{
+    QTest::addColumn<SegmentPair>("pair");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("added");
+
+    QTest::newRow("before Step 1") << typedDefaults << 0 << QString();
+    QTest::newRow("Step 1: the first inequality's numbers, not whether it holds")
+        << typedDefaults << 1 << lines({typedFirstFactors, typedFirstProduct});
+    QTest::newRow("Step 2: that the first holds, and the second's numbers")
+        << typedDefaults << 2 << lines({typedFirstHolds, typedSecondFactors, typedSecondProduct});
+    QTest::newRow("Step 3: that the second holds")
+        << typedDefaults << 3 << lines({typedSecondHolds});
+    QTest::newRow("Step 4: the rectangles") << typedDefaults << 4 << lines({typedRectangles});
+    QTest::newRow("Step 5: what decided it") << typedDefaults << 5 << lines({typedDecision});
+    QTest::newRow("Step 2 concluding") << parallel << 2
+                                       << "d1 * d2 = 40000 <= 0: does not hold\n"
+                                          "Decided by d1 * d2 > 0: the segments do not cross.";
+    QTest::newRow("Step 3 concluding") << secondFails << 3
+                                       << "d3 * d4 = 200000000 <= 0: does not hold\n"
+                                          "Decided by d3 * d4 > 0: the segments do not cross.";
+    QTest::newRow("Step 4 concluding")
+        << collinearApart << 4
+        << "first: x 10..20, y 10..20\n"
+           "second: x 30..40, y 30..40\n"
+           "x ranges do not overlap, y ranges do not overlap\n"
+           "Decided by the rectangles, which do not cross: the segments do not cross.";
+}
+
+void TestStepNumbers::eachStageAddsItsOwn()
+{
+    QFETCH(SegmentPair, pair);
+    QFETCH(int, presses);
+    QFETCH(QString, added);
+    QCOMPARE(QString::fromStdString(stepNumbersAdded(pair, afterPresses(pair, presses))), added);
 }
 
 void TestStepNumbers::withoutAPairSaysWhatToDoFirst_data()
@@ -230,7 +289,7 @@ void TestStepNumbers::agreesWithTheTestOnTheGrid()
     QFETCH(int, offset);
     QString failure;
     everyPairOnGrid(side, spacing, offset, [&failure](const SegmentPair& pair) {
-        const std::string text = stepNumbersText(pair, {3, std::nullopt});
+        const std::string text = stepNumbersText(pair, {4, std::nullopt});
         const std::vector<std::string_view> lines = linesOf(text);
         const bool first = firstInequality(pair);
         const bool second = secondInequality(pair);
