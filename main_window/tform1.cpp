@@ -3,13 +3,16 @@
 
 #include "tform1.h"
 
+#include "announcer.h"
 #include "board.h"
 #include "board_drawing.h"
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
+#include "example_pairs.h"
 #include "explanation_history.h"
 #include "explanation_views.h"
 #include "form_set_up.h"
+#include "pair_in_words.h"
 #include "random_pair.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
@@ -24,6 +27,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     setUpForm(*ui, *this);
 
+    announcer = new Announcer(this);
     commands = new WindowCommands(*this);
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
@@ -67,7 +71,7 @@ void TForm1::connectCommands()
         ui->Image1->takePointerWhereItIs(); // the save dialog held it
     });
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
-    connect(commands, &WindowCommands::exampleChosen, this, &TForm1::definePair);
+    connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -82,6 +86,12 @@ void TForm1::definePair(const SegmentPair& pair)
     putIntoFields(*ui, pair);
     viewerState.StepState = 1;
     Button5Click();
+}
+
+void TForm1::defineExample(const ExamplePair& example)
+{
+    definePair(example.pair);
+    announcer->say(QString::fromStdString(pairInWords(example.pair, example.name)));
 }
 
 void TForm1::startWith(const SegmentPair& pair)
@@ -115,6 +125,7 @@ void TForm1::Button2Click()
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
     startAfresh();
+    sayPair();
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -170,6 +181,7 @@ void TForm1::Button5Click()
     showSegment(2);
     drawPair(*ui->Image1, pair);
     startAfresh();
+    sayPair();
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -219,6 +231,7 @@ void TForm1::Image1Click()
         apply(enableRules::entryCompleted);
         showVerdict();
         startAfresh();
+        sayPair();
     } else {
         showExplained(views->explained()); // the ends still to place
     }
@@ -283,6 +296,12 @@ void TForm1::startAfresh()
 ExplanationState TForm1::explanationNow() const
 {
     return {viewerState.StepState, status, verdict, views->explained(), ui->Image1->canvas()};
+}
+
+// A screen reader hears the pair that a command defined, wherever the focus is.
+void TForm1::sayPair()
+{
+    announcer->say(QString::fromStdString(pairInWords(viewerState.pair)));
 }
 
 void TForm1::showExplanation(const ExplanationState& state)

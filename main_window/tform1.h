@@ -14,10 +14,12 @@
 #include <optional>
 #include <string>
 
+class Announcer;
 class BoardExchange;
 class ExplanationHistory;
 class ExplanationViews;
 class WindowCommands;
+struct ExamplePair;
 struct ExplanationState;
 struct Explained;
 
@@ -76,6 +78,8 @@ private:
 
     void openBoardForEntry(const EnableRule& rule);
     void startAfresh();
+    void defineExample(const ExamplePair& example);
+    void sayPair();
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
     void showExplained(const Explained& explained);
@@ -104,4 +108,5 @@ private:
     WindowCommands* commands = nullptr;
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
+    Announcer* announcer = nullptr;
 };

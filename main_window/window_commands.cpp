@@ -113,9 +113,8 @@ void WindowCommands::addExamples()
 {
     auto* examples = new QMenu(menu.get());
     for (const ExamplePair& example : examplePairs) {
-        const SegmentPair pair = example.pair;
         connect(examples->addAction(QString::fromLatin1(example.name)), &QAction::triggered, this,
-                [this, pair] { emit exampleChosen(pair); });
+                [this, &example] { emit exampleChosen(example); });
     }
     add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "command_offer.h"
-#include "segment_pair.h"
+#include "example_pairs.h"
 
 #include <QObject>
 #include <array>
@@ -45,7 +45,7 @@ public:
     void popUpMenuAt(QPoint at);
 
 signals:
-    void exampleChosen(const SegmentPair& pair);
+    void exampleChosen(const ExamplePair& example);
     void menuClosed();
 
 private:

@@ -30,10 +30,11 @@ spoken() {
     { first = 0 }
   ' "$log" | grep -v -E "^(tab|left shift|space) ?$" || true
 }
-# Waits until Orca has said the utterance, counting from the given line of what it said.
+# Waits until Orca has said the utterance, counting from the given line of what it said; with a
+# third argument -E, an utterance that the extended regular expression matches whole.
 said_after() {
-  local from=$1 utterance=$2 deadline=$((SECONDS + 10))
-  until spoken | tail -n +"$from" | grep -qxF "$utterance"; do
+  local from=$1 utterance=$2 kind=${3:--F} deadline=$((SECONDS + 10))
+  until spoken | tail -n +"$from" | grep -qx "$kind" -- "$utterance"; do
     ((SECONDS < deadline)) || fail "Orca did not say \"$utterance\""
     sleep 0.1
   done
@@ -64,13 +65,20 @@ xdotool windowfocus "$window"
 said_after 1 "Exit push button."
 # Every field once by its name, then Construct.
 key Tab "Random push button."
+# Random's pair, which the fields do not show, in words.
+before=$(($(heard) + 1))
+xdotool key space
+number="[0-9]{1,3}"
+said_after "$before" "notification first segment from $number, $number to $number, $number; second segment from $number, $number to $number, $number[.]" -E
+key Tab "Step push button." # which the pair enabled
 for field in "x1, first segment 100" "x2, first segment 200" "x3, second segment 50" \
   "x4, second segment 150" "y1, first segment 100" "y2, first segment 200" \
   "y3, second segment 220" "y4, second segment 80"; do
   key Tab "$field spin button."
 done
 key Tab "Construct push button."
-xdotool key space
+# The pair it defines, in words, wherever the focus is.
+key space "notification first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80."
 for field in y4 y3 y2 y1 x4 x3 x2 x1; do
   key shift+Tab "$(spoken | grep -m1 "^$field, ")"
 done

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announcer.h"
 #include "board.h"
 #include "fixtures.h"
 #include "form_driver.h"
@@ -161,6 +162,9 @@ void TestMainWindow::everyTextFitsItsPlace()
     for (QWidget* a : controls) {
         if (a->objectName() == QLatin1String("Label1")) {
             continue; // the verdict label stands beyond the window's edge by design
+        }
+        if (qobject_cast<Announcer*>(a) != nullptr) {
+            continue; // what a screen reader hears takes no room
         }
         QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
         if (a->inherits("QLabel") || a->inherits("CoordinateLabel")) {
