@@ -9,6 +9,7 @@
 #include "pair_text.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -33,17 +34,19 @@ std::optional<SegmentPair> BoardExchange::pastedPair() const
     return reading.pair;
 }
 
-void BoardExchange::saveFigure() const
+QString BoardExchange::saveFigure() const
 {
     const QString path =
         saveFileNameSource ? saveFileNameSource() : figureFileNameFromDialog(&window);
     if (path.isEmpty()) {
-        return;
+        return {};
     }
     const QString problem = writeFigure(board, path);
     if (!problem.isEmpty()) {
         tell(tr("Save the figure"), problem);
+        return {};
     }
+    return QFileInfo(path).fileName();
 }
 
 void BoardExchange::tell(const QString& title, const QString& text) const

@@ -31,7 +31,8 @@ public:
     void copy(const std::string& firstSegment, const std::string& secondSegment) const;
     // The pair the clipboard's text gives; none, and a message that says why, when it gives none.
     std::optional<SegmentPair> pastedPair() const;
-    void saveFigure() const;
+    // The name of the file written, without its folder; empty where nothing was written.
+    QString saveFigure() const;
 
 private:
     void tell(const QString& title, const QString& text) const;

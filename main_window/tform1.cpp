@@ -66,10 +66,12 @@ void TForm1::connectCommands()
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
     run(Command::Exit, &TForm1::Button3Click);
-    connect(commands->action(Command::Save), &QAction::triggered, this, [this] {
-        exchange->saveFigure();
-        ui->Image1->takePointerWhereItIs(); // the save dialog held it
-    });
+    connect(commands->action(Command::Save), &QAction::triggered, this, &TForm1::saveFigure);
+    connect(commands->action(Command::NamesAndVectors), &QAction::toggled, this,
+            [this](bool shown) {
+                announcer->say(shown ? tr("Names and vectors shown.")
+                                     : tr("Names and vectors hidden."));
+            });
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
 }
@@ -110,6 +112,8 @@ void TForm1::FormCreate()
 void TForm1::Button1Click()
 {
     openBoardForEntry(enableRules::clear);
+    announcer->say(tr("Board cleared. Type a pair into the fields and press Construct, or press "
+                      "Random, or click four points on the board."));
 }
 
 // Random: a new pair of random segments.
@@ -242,6 +246,12 @@ void TForm1::stepBack()
 {
     if (const ExplanationState* before = history->stepBack()) {
         showExplanation(*before);
+        // The message shown again tells where the explanation stands, and is said with it.
+        announcer->say(before->status.empty()
+                           ? tr("Stepped back: Step%1 comes next.").arg(before->StepState)
+                           : tr("Stepped back to Step %1. %2")
+                                 .arg(before->StepState - 1)
+                                 .arg(QString::fromStdString(before->status)));
     }
 }
 
@@ -250,6 +260,7 @@ void TForm1::restartExplanation()
 {
     if (const ExplanationState* first = history->restart()) {
         showExplanation(*first);
+        announcer->say(tr("Explanation restarted: Step1 comes next."));
     }
 }
 
@@ -258,6 +269,16 @@ void TForm1::pastePair()
 {
     if (const std::optional<SegmentPair> pair = exchange->pastedPair()) {
         definePair(*pair);
+    }
+}
+
+// Ctrl+S: the figure to a file that a dialog asks for, and what was written.
+void TForm1::saveFigure()
+{
+    const QString saved = exchange->saveFigure();
+    ui->Image1->takePointerWhereItIs(); // the save dialog held it
+    if (!saved.isEmpty()) {
+        announcer->say(tr("Saved to %1.").arg(saved));
     }
 }
 
@@ -314,7 +335,6 @@ void TForm1::showExplanation(const ExplanationState& state)
     // Every state but the last had Step to press next.
     apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
-    ui->Label16->announce();
 }
 
 void TForm1::showExplained(const Explained& explained)

@@ -80,6 +80,7 @@ private:
     void startAfresh();
     void defineExample(const ExamplePair& example);
     void sayPair();
+    void saveFigure();
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
     void showExplained(const Explained& explained);

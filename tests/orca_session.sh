@@ -123,6 +123,10 @@ done
   fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
 
+# Commands that change little on the screen say what they did.
+key BackSpace "notification Stepped back to Step 4. Step4: Rectangles are crossing."
+key F3 "notification Names and vectors shown."
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
@@ -18,7 +20,7 @@
 
 namespace {
 
-using Defining = std::function<void(TForm1&)>;
+using Doing = std::function<void(TForm1&)>;
 
 // What the window's notification that is not the status line says, as a screen reader reads it
 // when it is shown.
@@ -37,7 +39,7 @@ QString said(TForm1& form)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Defining)
+Q_DECLARE_METATYPE(Doing)
 
 class TestAnnouncements : public MainWindowFixture
 {
@@ -46,46 +48,104 @@ class TestAnnouncements : public MainWindowFixture
 private slots:
     void eachDefinedPairIsSaid_data();
     void eachDefinedPairIsSaid();
+    void commandsThatShowLittleSayWhatTheyDid_data();
+    void commandsThatShowLittleSayWhatTheyDid();
 };
 
 void TestAnnouncements::eachDefinedPairIsSaid_data()
 {
-    QTest::addColumn<Defining>("define");
+    QTest::addColumn<Doing>("define");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("Construct") << Defining([](TForm1& form) {
+    QTest::newRow("Construct") << Doing([](TForm1& form) {
         clickButton(button(form, "Button5"));
     }) << "first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80";
-    QTest::newRow("Random") << Defining([](TForm1& form) {
+    QTest::newRow("Random") << Doing([](TForm1& form) {
         form.setRandomPairSource([] {
             return SegmentPair{{11, 12}, {13, 14}, {15, 16}, {17, 18}};
         });
         clickButton(button(form, "Button2"));
     }) << "first segment from 11, 12 to 13, 14; second segment from 15, 16 to 17, 18";
-    QTest::newRow("an example, with its name") << Defining([](TForm1& form) {
+    QTest::newRow("an example, with its name") << Doing([](TForm1& form) {
         action(form, "examples")->menu<QMenu*>()->actions().at(1)->trigger();
     }) << "Apart: first segment from 40, 60 to 140, 40; second segment from 200, 200 to 320, 260";
-    QTest::newRow("a paste") << Defining([](TForm1&) {
+    QTest::newRow("a paste") << Doing([](TForm1&) {
         QGuiApplication::clipboard()->setText(QStringLiteral("60 200 160 100 160 100 300 180"));
         pressKey(Qt::CTRL | Qt::Key_V);
     }) << "first segment from 60, 200 to 160, 100; second segment from 160, 100 to 300, 180";
-    QTest::newRow("the fourth click") << Defining([](TForm1& form) {
+    QTest::newRow("the fourth click") << Doing([](TForm1& form) {
         for (const QPoint end :
              {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
             boardClickAt(form, end);
         }
     }) << "first segment from 40, 50 to 300, 250; second segment from 40, 250 to 300, 50";
-    QTest::newRow("the command line") << Defining([](TForm1& form) {
+    QTest::newRow("the command line") << Doing([](TForm1& form) {
         form.startWith({{5, 6}, {7, 8}, {9, 10}, {11, 12}});
     }) << "first segment from 5, 6 to 7, 8; second segment from 9, 10 to 11, 12";
 }
 
 void TestAnnouncements::eachDefinedPairIsSaid()
 {
-    QFETCH(Defining, define);
+    QFETCH(Doing, define);
     QFETCH(QString, words);
     define(*form);
     QTRY_COMPARE(said(*form), words);
+}
+
+void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
+{
+    QTest::addColumn<Doing>("doing");
+    QTest::addColumn<QString>("words");
+
+    const auto steps = [](TForm1& form, int presses) {
+        clickButton(button(form, "Button5"));
+        for (; presses > 0; --presses) {
+            clickButton(button(form, "Button4"));
+        }
+    };
+    QTest::newRow("Clear") << Doing([steps](TForm1& form) {
+        steps(form, 0);
+        clickButton(button(form, "Button1"));
+    })
+                           << "Board cleared. Type a pair into the fields and press Construct, or "
+                              "press Random, or click four points on the board.";
+    QTest::newRow("Step back to a message") << Doing([steps](TForm1& form) {
+        steps(form, 2);
+        pressKey(Qt::Key_Backspace);
+    }) << "Stepped back to Step 1. Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.";
+    QTest::newRow("Step back to the start") << Doing([steps](TForm1& form) {
+        steps(form, 1);
+        pressKey(Qt::Key_Backspace);
+    }) << "Stepped back: Step1 comes next.";
+    QTest::newRow("Restart") << Doing([steps](TForm1& form) {
+        steps(form, 3);
+        action(form, "restartExplanation")->trigger();
+    }) << "Explanation restarted: Step1 comes next.";
+    QTest::newRow("names and vectors on")
+        << Doing([](TForm1&) { pressKey(Qt::Key_F3); }) << "Names and vectors shown.";
+    QTest::newRow("names and vectors off") << Doing([](TForm1&) {
+        pressKey(Qt::Key_F3);
+        pressKey(Qt::Key_F3);
+    }) << "Names and vectors hidden.";
+    QTest::newRow("Save, with the file's name") << Doing([](TForm1& form) {
+        const QString path = QDir::temp().filePath(QStringLiteral("vantrel-said-figure.svg"));
+        form.setSaveFileNameSource([path] { return path; });
+        pressKey(Qt::CTRL | Qt::Key_S);
+        QFile::remove(path);
+    }) << "Saved to vantrel-said-figure.svg.";
+    QTest::newRow("Save where nothing can be written says no success") << Doing([](TForm1& form) {
+        form.setSaveFileNameSource([] { return QStringLiteral("/nonexistent/figure.png"); });
+        pressKey(Qt::CTRL | Qt::Key_S);
+    }) << "";
+}
+
+void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid()
+{
+    QFETCH(Doing, doing);
+    QFETCH(QString, words);
+    doing(*form);
+    settle();
+    QCOMPARE(said(*form), words);
 }
 
 QTEST_MAIN(TestAnnouncements)
