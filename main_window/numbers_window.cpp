@@ -6,8 +6,8 @@
 #include "window_placement.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,12 +18,15 @@ constexpr int lines = 11;
 
 } // namespace
 
-NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(new QPlainTextEdit)
+NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(new QTextEdit)
 {
     setWindowTitle(tr("Numbers of the test"));
     // The main window's font, now and when it changes, as its controls have it.
     setAttribute(Qt::WA_WindowPropagation);
 
+    // A rich text editor, though it shows plain text: a screen reader's review keys read it line by
+    // line, where a plain text editor reaches them as one line.
+    text->setAcceptRichText(false);
     text->setReadOnly(true);
     // Read-only text takes no keyboard cursor unless asked: without one the keys could not walk
     // or select it.

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 // The numbers of the test in a window of their own, which stays while the pointer moves and is
 // reached from the keyboard: the text can be walked, selected and copied, and a screen reader
@@ -25,6 +25,6 @@ public:
     void done(int result) override;
 
 private:
-    QPlainTextEdit* text = nullptr;
+    QTextEdit* text = nullptr;
     QPointer<QWidget> focusBefore;
 };

@@ -26,7 +26,7 @@ spoken() {
   awk '
     / - SPEECH OUTPUT: / { sub(/^.* - SPEECH OUTPUT: \047/, ""); text = $0; open = 1; first = 1 }
     open && !first { sub(/^ +/, ""); text = text " / " $0 }
-    open && /\047 ?\{.*\}$/ { sub(/\047 ?\{.*\}$/, "", text); print text; open = 0 }
+    open && /\047 ?\[?\{.*\}\]?$/ { sub(/\047 ?\[?\{.*\}\]?$/, "", text); print text; open = 0 }
     { first = 0 }
   ' "$log" | grep -v -E "^(tab|left shift|space) ?$" || true
 }
@@ -122,6 +122,13 @@ done
 [[ $(spoken | tail -1) == "Decided by both inequalities and the rectangles: the segments cross." ]] ||
   fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
+
+# The numbers window (F2) with Orca's review keys, line by line: the current line, then the next.
+xdotool key F2
+said_after 1 "Numbers of the test dialog."
+key KP_Up "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
+key KP_Prior "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000"
+xdotool key Escape
 
 # Commands that change little on the screen say what they did.
 key BackSpace "notification Stepped back to Step 4. Step4: Rectangles are crossing."

@@ -156,7 +156,19 @@ if numbers is None:
 numbers_text = numbers.queryText().getText(0, -1)
 if numbers.name != NUMBERS or numbers_text != NUMBERS_AFTER_STEP1:
     fail(f"the focused text is {numbers.name!r}: {numbers_text!r}")
-print("numbers window:", numbers_text.replace("\n", " | "))
+# Read line by line, as a screen reader's review keys and the arrows read it.
+text = numbers.queryText()
+lines = []
+offset = 0
+while offset < text.characterCount:
+    line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    if end <= offset:
+        break
+    lines.append(line.rstrip("\n"))
+    offset = end + 1 if text.getText(end, end + 1) == "\n" else end
+if lines != NUMBERS_AFTER_STEP1.split("\n"):
+    fail(f"the numbers window reads line by line as {lines}")
+print("numbers window:", " | ".join(lines))
 subprocess.run(["xdotool", "key", "Escape"], check=True)
 if not within(5, lambda: focused_numbers() is None):
     fail("Escape did not close the numbers window")

@@ -10,9 +10,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QWindow>
 
 using namespace numbers;
@@ -33,10 +33,7 @@ private slots:
 
 private:
     QDialog* numbersWindow() const { return form->findChild<QDialog*>(); }
-    QString shownNumbers() const
-    {
-        return numbersWindow()->findChild<QPlainTextEdit*>()->toPlainText();
-    }
+    QString shownNumbers() const { return numbersWindow()->findChild<QTextEdit*>()->toPlainText(); }
     void open()
     {
         pressKey(Qt::Key_F2);
@@ -48,7 +45,7 @@ void TestNumbersWindow::opensBesideTheWindowWithTheFocusInTheText()
 {
     open();
     QCOMPARE(numbersWindow()->windowTitle(), QStringLiteral("Numbers of the test"));
-    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QPlainTextEdit*>());
+    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QTextEdit*>());
     QVERIFY(action(*form, "numbersWindow")->isChecked());
     const QRect frame = numbersWindow()->frameGeometry();
     QVERIFY(form->screen()->availableGeometry().contains(frame));
@@ -119,7 +116,7 @@ void TestNumbersWindow::closingGivesTheFocusBack()
     QCOMPARE(focusedControl(), QStringLiteral("Button4"));
     // And again: F2 from the main window opens it as the first time.
     open();
-    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QPlainTextEdit*>());
+    QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QTextEdit*>());
 }
 
 // A teacher who sets a larger font for the class gets it in this window too.
@@ -130,8 +127,7 @@ void TestNumbersWindow::keepsTheWindowsFont()
     QFont large = form->font();
     large.setPixelSize(pixels * 2);
     form->setFont(large);
-    QCOMPARE(QFontInfo(numbersWindow()->findChild<QPlainTextEdit*>()->font()).pixelSize(),
-             pixels * 2);
+    QCOMPARE(QFontInfo(numbersWindow()->findChild<QTextEdit*>()->font()).pixelSize(), pixels * 2);
 }
 
 // While the numbers window has the focus, the main window's commands keep their keys.
@@ -174,7 +170,7 @@ void TestNumbersWindow::theMenuOpensOverTheWindowAskedFrom()
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->windowHandle()->transientParent(), numbersWindow()->windowHandle());
-    const QRect text = numbersWindow()->findChild<QPlainTextEdit*>()->geometry();
+    const QRect text = numbersWindow()->findChild<QTextEdit*>()->geometry();
     QVERIFY(QRect(numbersWindow()->mapToGlobal(text.topLeft()), text.size()).contains(menu->pos()));
     menu->close();
 }
