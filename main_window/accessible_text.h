@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "spoken_words.h"
+
 #include <QAccessibleWidget>
 
 // How a screen reader meets a widget of the program's own that shows one text: in the given role,
 // named by the text it shows, as Qt names its labels, and described by the description it is given
 // alone, never by its tooltip in its place (the status line's tooltip holds every number so far,
-// its description only those that the last stage added). The widget class calls install() when its
-// first widget is made, before a screen reader can ask about one.
+// its description only those that the last stage added). Both are said with their formulas in
+// words, which a speech synthesizer reads as they are meant. The widget class calls install() when
+// its first widget is made, before a screen reader can ask about one.
 template <class Widget, QAccessible::Role shownAs> class AccessibleText : public QAccessibleWidget
 {
 public:
@@ -18,10 +21,10 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            return static_cast<const Widget*>(widget())->text();
+            return spoken(static_cast<const Widget*>(widget())->text());
         }
         if (kind == QAccessible::Description) {
-            return widget()->accessibleDescription();
+            return spoken(widget()->accessibleDescription());
         }
         return QAccessibleWidget::text(kind);
     }
@@ -36,6 +39,11 @@ public:
     }
 
 private:
+    static QString spoken(const QString& written)
+    {
+        return QString::fromStdString(inWords(written.toStdString()));
+    }
+
     static QAccessibleInterface* interfaceFor(const QString&, QObject* object)
     {
         if (auto* shown = qobject_cast<Widget*>(object)) {

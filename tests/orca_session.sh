@@ -88,26 +88,28 @@ key shift+Tab "Step push button."
 # and nothing said before: never whether an inequality holds before the stage that tells it. The
 # last, the conclusion, comes after the window's title, where the focus goes as Step disables
 # itself. A row: the message, what follows it, and what must not be said.
-d1="d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
-d2="d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000"
-d3="d3 = (p1-p3)x(p4-p3) = (50, -120)x(100, -140) = 5000"
-d4="d4 = (p2-p3)x(p4-p3) = (150, -20)x(100, -140) = -19000"
+# The formulas come in words.
+cross="the cross product of"
+d1="d1 equals $cross p3 minus p1 and p2 minus p1 equals $cross minus 50, 120 and 100, 100 equals minus 17000"
+d2="d2 equals $cross p4 minus p1 and p2 minus p1 equals $cross 50, minus 20 and 100, 100 equals 7000"
+d3="d3 equals $cross p1 minus p3 and p4 minus p3 equals $cross 50, minus 120 and 100, minus 140 equals 5000"
+d4="d4 equals $cross p2 minus p3 and p4 minus p3 equals $cross 150, minus 20 and 100, minus 140 equals minus 19000"
 steps=(
-  "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
-  "$d1 / $d2 / d1 * d2 = -119000000."
+  "Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
+  "$d1 / $d2 / d1 times d2 equals minus 119000000."
   "holds|ranges|Decided"
-  "Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true."
-  "d1 * d2 = -119000000 <= 0: holds / $d3 / $d4 / d3 * d4 = -95000000."
-  "^d1 = |d2 = [(]|d3 \\* d4 = -95000000 <= 0|ranges|Decided"
+  "Step2: The first inequality is true. Checking if $cross p1 minus p3 and p4 minus p3 times $cross p2 minus p3 and p4 minus p3 is at most zero."
+  "d1 times d2 equals minus 119000000 is at most zero: holds / $d3 / $d4 / d3 times d4 equals minus 95000000."
+  "(^|/ )d[12] equals|d3 times d4 equals minus 95000000 is|ranges|Decided"
   "Step3: Both of inequalities are true. Checking if rectangles are crossing."
-  "d3 * d4 = -95000000 <= 0: holds."
-  "^d[1-4] = |first:|ranges|Decided"
+  "d3 times d4 equals minus 95000000 is at most zero: holds."
+  "(^|/ )d[1-4] equals|first:|ranges|Decided"
   "Step4: Rectangles are crossing."
-  "first: x 100..200, y 100..200 / second: x 50..150, y 80..220 / x ranges overlap, y ranges overlap."
-  "^d[1-4] |holds|Decided"
+  "first: x 100 to 200, y 100 to 200 / second: x 50 to 150, y 80 to 220 / x ranges overlap, y ranges overlap."
+  "(^|/ )d[1-4] |holds|Decided"
   "Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing."
   "Decided by both inequalities and the rectangles: the segments cross."
-  "^d[1-4] |^first:|ranges"
+  "(^|/ )d[1-4] |first:|ranges"
 )
 for ((row = 0; row < ${#steps[@]}; row += 3)); do
   before=$(($(heard) + 1))
@@ -117,6 +119,13 @@ for ((row = 0; row < ${#steps[@]}; row += 3)); do
   sleep 0.3 # anything more that the press makes Orca say
   if said=$(spoken | tail -n +"$before" | grep -E "${steps[row + 2]}"); then
     fail "after \"${steps[row]}\" Orca also said: $said"
+  fi
+  # What the synthesizer makes of the formulas of the first two steps: every minus sign said, and
+  # no cross product read as the letter x.
+  if ((row < 6)) && command -v espeak-ng >/dev/null; then
+    phonemes=$(spoken | tail -n +"$before" | espeak-ng -q -x)
+    [[ "$phonemes" == *"m'aIn@s"* && "$phonemes" != *"'Eks"* ]] ||
+      fail "espeak-ng reads Step $((row / 3 + 1)) as: $phonemes"
   fi
 done
 [[ $(spoken | tail -1) == "Decided by both inequalities and the rectangles: the segments cross." ]] ||

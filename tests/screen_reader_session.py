@@ -13,7 +13,9 @@ import pyatspi
 from gi.repository import GLib
 
 FIRST_SEGMENT = "(100; 100)  (200; 200)"
-STEP1 = "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."
+# As a screen reader gets it: the formulas in words.
+STEP1 = ("Step1: Checking if the cross product of p3 minus p1 and p2 minus p1 times the cross "
+         "product of p4 minus p1 and p2 minus p1 is at most zero.")
 NUMBERS = "Numbers of the test"
 NUMBERS_AFTER_STEP1 = ("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
                   "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"

@@ -109,10 +109,13 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
     })
                            << "Board cleared. Type a pair into the fields and press Construct, or "
                               "press Random, or click four points on the board.";
-    QTest::newRow("Step back to a message") << Doing([steps](TForm1& form) {
-        steps(form, 2);
-        pressKey(Qt::Key_Backspace);
-    }) << "Stepped back to Step 1. Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.";
+    QTest::newRow("Step back to a message")
+        << Doing([steps](TForm1& form) {
+               steps(form, 2);
+               pressKey(Qt::Key_Backspace);
+           })
+        << "Stepped back to Step 1. Step1: Checking if the cross product of p3 minus p1 and p2 "
+           "minus p1 times the cross product of p4 minus p1 and p2 minus p1 is at most zero.";
     QTest::newRow("Step back to the start") << Doing([steps](TForm1& form) {
         steps(form, 1);
         pressKey(Qt::Key_Backspace);

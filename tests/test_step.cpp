@@ -56,11 +56,10 @@ private:
     void step() { clickButton(button(*form, "Button4")); }
     QString status() const { return labelText(*form, "Label16"); }
     QStringList numbers() const { return control<QLabel>(*form, "Label16")->toolTip().split('\n'); }
-    // What a screen reader reads after the status line's message.
+    // What a screen reader reads after the status line's message, as written.
     QString spokenNumbers() const
     {
-        return QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"))
-            ->text(QAccessible::Description);
+        return control<QLabel>(*form, "Label16")->accessibleDescription();
     }
 };
 
@@ -178,17 +177,30 @@ void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
 
 // The event that makes a screen reader announce the change is checked on a real display, where
 // the platform's accessibility bridge runs.
+// The event that makes a screen reader announce the change is checked on a real display, where
+// the platform's accessibility bridge runs. It reads the formulas in words.
 void TestStep::screenReadersReadEachMessage()
 {
-    const auto statusLineName = [this] {
-        return QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"))
-            ->text(QAccessible::Name);
-    };
+    QAccessibleInterface* statusLine =
+        QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"));
     clickButton(button(*form, "Button5"));
     step();
-    QCOMPARE(statusLineName(), QString(messages::step1));
+    QCOMPARE(status(), QString(messages::step1));
+    QCOMPARE(statusLine->text(QAccessible::Name),
+             QStringLiteral("Step1: Checking if the cross product of p3 minus p1 and p2 minus p1 "
+                            "times the cross product of p4 minus p1 and p2 minus p1 is at most "
+                            "zero."));
+    QCOMPARE(statusLine->text(QAccessible::Description),
+             QStringLiteral("d1 equals the cross product of p3 minus p1 and p2 minus p1 equals the "
+                            "cross product of minus 50, 120 and 100, 100 equals minus 17000\n"
+                            "d2 equals the cross product of p4 minus p1 and p2 minus p1 equals the "
+                            "cross product of 50, minus 20 and 100, 100 equals 7000\n"
+                            "d1 times d2 equals minus 119000000"));
     step();
-    QCOMPARE(statusLineName(), QString(messages::step2));
+    QCOMPARE(statusLine->text(QAccessible::Name),
+             QStringLiteral("Step2: The first inequality is true. Checking if the cross product "
+                            "of p1 minus p3 and p4 minus p3 times the cross product of p2 minus p3 "
+                            "and p4 minus p3 is at most zero."));
 }
 
 void TestStep::numbersFollowTheExplanation()
