@@ -5,13 +5,15 @@
 
 #include <QLabel>
 
-// A label that reports a left click on it.
+// A label that reports a left click on it, or a press that a screen reader asks for.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    void press() { emit clicked(); }
 
 signals:
     void clicked();

@@ -3,12 +3,14 @@
 
 #include "tform2.h"
 
+#include "help_accessibility.h"
 #include "link_colour.h"
 #include "ui_tform2.h"
 #include "window_style.h"
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
+    installHelpAccessibility();
     ui->setupUi(this);
     ui->Label3->setText(QStringLiteral("Vantrel " VANTREL_VERSION ", by the Vantrel authors"));
     styleFixedWindow(*this, {587, 359});
@@ -17,6 +19,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setAttribute(Qt::WA_QuitOnClose, false);
 
     colourTheLink();
+    // A screen reader reads the window's texts as it opens, but not its link: the first sentence
+    // is said whole, with the link's words, and the link can still be pressed on its own.
+    ui->Label1->setAccessibleName(ui->Label1->text() + ' ' + ui->Label2->text());
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm2::Label2Click);

@@ -143,6 +143,12 @@ xdotool key Escape
 key BackSpace "notification Stepped back to Step 4. Step4: Rectangles are crossing."
 key F3 "notification Names and vectors shown."
 
+# The help window (F1) read as it opens, its first sentence whole, and the focus on OK.
+before=$(($(heard) + 1))
+xdotool key F1
+said_after "$before" "Help dialog This viewer shows if segments are crossing or not. Description of the algorithm is here[.] You can use one of three methods to define coordinates of segments: 1[.] Press \"random\" to choose random coordinates;  2[.] Set up coordinates of segments and press \"Construct\"; 3[.] Set up four points by the way of pressing on special part of program\`s window[.] Vantrel [0-9.]+, by the Vantrel authors[.]" -E
+said_after "$before" "OK push button."
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi

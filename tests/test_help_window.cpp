@@ -8,6 +8,7 @@
 #include "tform1.h"
 #include "tform2.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -31,6 +32,7 @@ private slots:
     void closingHidesWithoutEndingTheProgram();
     void closingTheMainWindowEndsTheProgram();
     void keyboard();
+    void aScreenReaderReadsADialogAndPressesTheLink();
     void onlyTheLinkHasAHint();
     void creditNamesTheReleaseOfTheMetadata();
     void linkReadsOnAnyBackground_data();
@@ -192,6 +194,39 @@ void TestHelpWindow::keyboard()
     QVERIFY(helpWindow->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(helpWindow->isHidden());
+}
+
+// The link as a link a screen reader can press, though only OK takes the keyboard focus; the
+// window as a dialog, whose first sentence is said whole.
+void TestHelpWindow::aScreenReaderReadsADialogAndPressesTheLink()
+{
+    pressHelp();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(helpWindow.get())->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QLabel>(*helpWindow, "Label1"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("This viewer shows if segments are crossing or not. Description of "
+                            "the algorithm is here."));
+
+    QAccessibleInterface* link =
+        QAccessible::queryAccessibleInterface(control<QLabel>(*helpWindow, "Label2"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("here."));
+    QVERIFY(link->actionInterface() != nullptr);
+    QCOMPARE(link->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral(
+                         "https://cp-algorithms.com/geometry/check-segments-intersection.html"))});
+    QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());
+
+    QList<QWidget*> focusable;
+    for (QWidget* widget : helpWindow->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            focusable << widget;
+        }
+    }
+    QCOMPARE(focusable, QList<QWidget*>{button(*helpWindow, "Button1")});
 }
 
 void TestHelpWindow::onlyTheLinkHasAHint()
