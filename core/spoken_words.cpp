@@ -3,28 +3,78 @@
 
 #include "spoken_words.h"
 
-#include <array>
-#include <regex>
-#include <utility>
+#include <cctype>
 
 namespace {
 
-// In order: the cross products before the differences inside them, the ranges before the signs of
-// their ends, the comparisons before the signs of the numbers they hold.
-const std::array<std::pair<std::regex, const char*>, 9>& rewrites()
+bool isDigit(char c)
 {
-    static const std::array<std::pair<std::regex, const char*>, 9> rules{{
-        {std::regex(R"(\(([^()]*)\)x\(([^()]*)\))"), "the cross product of $1 and $2"},
-        {std::regex(R"((p[1-4])-(p[1-4]))"), "$1 minus $2"},
-        {std::regex(R"((-?\d+)\.\.(-?\d+))"), "$1 to $2"},
-        {std::regex(R"( ?<= ?0 is true)"), " is at most zero"},
-        {std::regex(R"( ?<= ?0\b)"), " is at most zero"},
-        {std::regex(R"( ?> ?0\b)"), " is greater than zero"},
-        {std::regex(R"((^|[ (,])-(\d))"), "$1minus $2"},
-        {std::regex(R"( ?\* ?)"), " times "},
-        {std::regex(R"( = )"), " equals "},
-    }};
-    return rules;
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+// "(a)x(b)", with no parentheses inside a or b: "the cross product of a and b".
+void sayCrossProducts(std::string& text)
+{
+    for (std::size_t open = text.find('('); open != std::string::npos;
+         open = text.find('(', open + 1)) {
+        const std::size_t close = text.find_first_of("()", open + 1);
+        if (close == std::string::npos || text[close] != ')' ||
+            text.compare(close, 3, ")x(") != 0) {
+            continue;
+        }
+        const std::size_t secondClose = text.find_first_of("()", close + 3);
+        if (secondClose == std::string::npos || text[secondClose] != ')') {
+            continue;
+        }
+        const std::string first = text.substr(open + 1, close - open - 1);
+        const std::string second = text.substr(close + 3, secondClose - close - 3);
+        text.replace(open, secondClose + 1 - open,
+                     "the cross product of " + first + " and " + second);
+    }
+}
+
+// "p3-p1": "p3 minus p1".
+void sayDifferencesOfPoints(std::string& text)
+{
+    for (std::size_t at = 1; at + 2 < text.size(); ++at) {
+        if (text[at] == '-' && isDigit(text[at - 1]) && at >= 2 && text[at - 2] == 'p' &&
+            text[at + 1] == 'p' && isDigit(text[at + 2])) {
+            text.replace(at, 1, " minus ");
+        }
+    }
+}
+
+// "100..200": "100 to 200".
+void sayRanges(std::string& text)
+{
+    for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at)) {
+        if (at > 0 && isDigit(text[at - 1]) && at + 2 < text.size() &&
+            (isDigit(text[at + 2]) || text[at + 2] == '-')) {
+            text.replace(at, 2, " to ");
+        } else {
+            at += 2;
+        }
+    }
+}
+
+// "-17000", at the start or after a space, a parenthesis or a comma: "minus 17000".
+void sayNegativeNumbers(std::string& text)
+{
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        const bool startsANumber =
+            at == 0 || text[at - 1] == ' ' || text[at - 1] == '(' || text[at - 1] == ',';
+        if (text[at] == '-' && isDigit(text[at + 1]) && startsANumber) {
+            text.replace(at, 1, "minus ");
+        }
+    }
 }
 
 } // namespace
@@ -32,8 +82,15 @@ const std::array<std::pair<std::regex, const char*>, 9>& rewrites()
 std::string inWords(std::string_view written)
 {
     std::string words(written);
-    for (const auto& [pattern, replacement] : rewrites()) {
-        words = std::regex_replace(words, pattern, replacement);
-    }
+    sayCrossProducts(words);
+    sayDifferencesOfPoints(words);
+    sayRanges(words);
+    replaceAll(words, "<=0 is true", " is at most zero");
+    replaceAll(words, " <= 0", " is at most zero");
+    replaceAll(words, " > 0", " is greater than zero");
+    sayNegativeNumbers(words);
+    replaceAll(words, " * ", "*");
+    replaceAll(words, "*", " times ");
+    replaceAll(words, " = ", " equals ");
     return words;
 }
