@@ -3,10 +3,12 @@
 
 #include "board.h"
 
+#include "accessible_board.h"
 #include "board_size.h"
 #include "even_scaling.h"
 #include "notes_painting.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +17,24 @@
 
 Board::Board(QWidget* parent) : QWidget(parent)
 {
+    installBoardAccessibility();
     setMouseTracking(true);
+}
+
+void Board::setFigure(FigureInWords figure)
+{
+    if (figure.description == shownFigure.description &&
+        figure.parts.size() == shownFigure.parts.size()) {
+        return;
+    }
+    const bool partsChanged = figure.parts.size() != shownFigure.parts.size();
+    shownFigure = std::move(figure);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    if (partsChanged) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
 }
 
 QSize Board::sizeHint() const

@@ -5,6 +5,7 @@
 
 #include "board_canvas.h"
 #include "board_notes.h"
+#include "figure_in_words.h"
 
 #include <QImage>
 #include <QPointer>
@@ -31,6 +32,9 @@ public:
     // Names and vectors over the picture, drawn at the screen's density; none by default.
     void setNotes(BoardNotes shown);
     const BoardNotes& notes() const { return shownNotes; }
+    // What a screen reader is told of the figure on the board; nothing while no pair is shown.
+    void setFigure(FigureInWords figure);
+    const FigureInWords& figure() const { return shownFigure; }
     // The picture with the notes over it, one image pixel per board pixel: what the board shows.
     QImage shownPicture() const;
 
@@ -74,6 +78,7 @@ private:
     QImage scaled; // the picture at a fractional screen scale
     bool scaledStale = true;
     BoardNotes shownNotes;
+    FigureInWords shownFigure;
     QImage notesImage; // the notes alone, transparent elsewhere, at the screen's density
     bool notesStale = true;
     bool leftPressPending = false;

@@ -4,6 +4,7 @@
 #include "explanation_views.h"
 
 #include "board.h"
+#include "figure_in_words.h"
 #include "notes_painting.h"
 #include "numbers_window.h"
 #include "status_line.h"
@@ -34,6 +35,7 @@ void ExplanationViews::show(const ViewerState& state, const Explained& explained
     shownExplained = explained;
     showNumbers(state);
     showNotesOnTheBoard();
+    board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
 }
 
 void ExplanationViews::toggleNumbersWindow()

@@ -136,6 +136,24 @@ if not status or not showing(status[0]):
     fail("the status line, a notification, does not read Step 1's message")
 print("status line:", status[0].name)
 
+# The board as a figure: its parts one by one, each with its place, and the whole in words.
+boards = [node for node in controls(window, pyatspi.ROLE_CANVAS) if node.name == "Drawing board"]
+if not boards:
+    fail("no drawing board in the accessible tree")
+parts = [boards[0].getChildAtIndex(index) for index in range(boards[0].childCount)]
+if [part.name for part in parts][2:5] != ["p3, second segment's first end, x 50, y 220",
+                                         "p4, second segment's second end, x 150, y 80",
+                                         "first segment, from p1 to p2"]:
+    fail(f"the board's parts are {[part.name for part in parts]}")
+extents = parts[2].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+board_extents = boards[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+if (extents.x - board_extents.x, extents.y - board_extents.y, extents.width) != (47, 217, 7):
+    fail(f"p3 is placed at {extents} on a board at {board_extents}")
+if not boards[0].description.endswith(
+        "p3 and p4 lie on opposite sides of the line through p1 and p2."):
+    fail(f"the board is described as {boards[0].description!r}")
+print("board:", boards[0].description)
+
 
 
 def focused_numbers():

@@ -4,6 +4,7 @@
 // What a screen reader is told beyond what the window shows, as the notifications it speaks
 // wherever the focus is.
 
+#include "board.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "tform1.h"
@@ -50,6 +51,7 @@ private slots:
     void eachDefinedPairIsSaid();
     void commandsThatShowLittleSayWhatTheyDid_data();
     void commandsThatShowLittleSayWhatTheyDid();
+    void theBoardIsAFigureToWalk();
 };
 
 void TestAnnouncements::eachDefinedPairIsSaid_data()
@@ -149,6 +151,44 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid()
     doing(*form);
     settle();
     QCOMPARE(said(*form), words);
+}
+
+// Its parts one by one, each where it lies on the screen, and the whole in words.
+void TestAnnouncements::theBoardIsAFigureToWalk()
+{
+    Board* shown = board(*form);
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(shown);
+    QCOMPARE(figure->role(), QAccessible::Canvas);
+    QCOMPARE(figure->childCount(), 0);
+
+    clickButton(button(*form, "Button5"));
+    QCOMPARE(figure->childCount(), 6);
+    QAccessibleInterface* p3 = figure->child(2);
+    QCOMPARE(p3->text(QAccessible::Name),
+             QStringLiteral("p3, second segment's first end, x 50, y 220"));
+    QCOMPARE(p3->rect(), QRect(shown->mapToGlobal(QPoint(47, 217)), QSize(7, 7)));
+    QCOMPARE(p3->parent(), figure);
+    QCOMPARE(figure->indexOfChild(p3), 2);
+    QCOMPARE(figure->childAt(p3->rect().center().x(), p3->rect().center().y()), p3);
+    QCOMPARE(figure->child(5)->rect(),
+             QRect(shown->mapToGlobal(QPoint(50, 80)), shown->mapToGlobal(QPoint(150, 220))));
+    QCOMPARE(figure->text(QAccessible::Description),
+             QStringLiteral("Two segments: the first from x 100, y 100 to x 200, y 200, the second "
+                            "from x 50, y 220 to x 150, y 80."));
+
+    for (int press = 0; press < 4; ++press) {
+        clickButton(button(*form, "Button4"));
+    }
+    QCOMPARE(figure->childCount(), 8);
+    QCOMPARE(figure->child(6)->text(QAccessible::Name),
+             QStringLiteral("first segment's bounding rectangle, x 100 to 200, y 100 to 200"));
+    QCOMPARE(figure->child(6)->rect(),
+             QRect(shown->mapToGlobal(QPoint(100, 100)), shown->mapToGlobal(QPoint(200, 200))));
+    QVERIFY(figure->text(QAccessible::Description).endsWith("The bounding rectangles overlap."));
+
+    clickButton(button(*form, "Button1"));
+    QCOMPARE(figure->childCount(), 0);
+    QVERIFY(!p3->isValid());
 }
 
 QTEST_MAIN(TestAnnouncements)
