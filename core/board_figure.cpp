@@ -5,6 +5,7 @@
 
 #include "board_colours.h"
 #include "board_size.h"
+#include "svg_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,30 +75,6 @@ void appendArrow(std::string& svg, const NoteArrow& arrow)
            colour + "\"/>\n";
 }
 
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The family the names were measured in, so that a renderer that has it sets them as the board
 // does, and any sans-serif font where it has not.
 std::string fontFamilies(const std::string& family)
@@ -116,20 +93,22 @@ void appendLabel(std::string& svg, const NoteLabel& label, const BoardNotes& not
 {
     svg += "  <text x=\"" + std::to_string(label.box.left) + "\" y=\"" +
            std::to_string(label.baseline) + "\" fill=\"" + colourText(label.colour) +
-           "\" font-family=\"" + escaped(fontFamilies(notes.fontFamily)) + "\" font-size=\"" +
-           std::to_string(notes.pixelSize) + "\">" + escaped(label.text) + "</text>\n";
+           "\" font-family=\"" + escapedForSvg(fontFamilies(notes.fontFamily)) + "\" font-size=\"" +
+           std::to_string(notes.pixelSize) + "\">" + escapedForSvg(label.text) + "</text>\n";
 }
 
 } // namespace
 
-std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes)
+std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes,
+                      const std::string& description)
 {
     const std::string width = std::to_string(boardWidth);
     const std::string height = std::to_string(boardHeight);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\">\n  <rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
+                      "\">\n  <title>Vantrel figure</title><desc>" + escapedForSvg(description) +
+                      "</desc>\n  <rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
                       colourText(boardBackgroundColour) + "\"/>\n";
     for (const Stroke& stroke : figure) {
         if (stroke.kind == Stroke::Kind::Line) {

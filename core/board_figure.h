@@ -29,5 +29,6 @@ using BoardFigure = std::vector<Stroke>;
 
 // The figure as an SVG picture in board pixels, one unit a pixel, on the white board: each line
 // and border along the middle of the pixels the board sets for it, as wide as its pen; the notes
-// over it, as the board shows them.
-std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes);
+// over it, as the board shows them; the figure's description in words as the picture's.
+std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes,
+                      const std::string& description);

@@ -18,14 +18,15 @@ enum class Command {
     Paste,
     Copy,
     Save,
+    SaveTactile,
     Help,
     Exit,
 };
 
-inline constexpr std::array<Command, 10> windowCommands{
+inline constexpr std::array<Command, 11> windowCommands{
     Command::StepBack,      Command::Restart, Command::Examples, Command::NamesAndVectors,
     Command::NumbersWindow, Command::Paste,   Command::Copy,     Command::Save,
-    Command::Help,          Command::Exit};
+    Command::SaveTactile,   Command::Help,    Command::Exit};
 
 // Which switched controls are enabled, as the enable rules have left them.
 class ControlStates
@@ -78,6 +79,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::NumbersWindow:
     case Command::Copy:
     case Command::Save:
+    case Command::SaveTactile:
     case Command::Help:
     case Command::Exit:
         return true;

@@ -36,12 +36,22 @@ std::optional<SegmentPair> BoardExchange::pastedPair() const
 
 QString BoardExchange::saveFigure() const
 {
-    const QString path =
-        saveFileNameSource ? saveFileNameSource() : figureFileNameFromDialog(&window);
+    return saveWith(figureFileNameFromDialog, writeFigure);
+}
+
+QString BoardExchange::saveTactileFigure() const
+{
+    return saveWith(tactileFileNameFromDialog, writeTactileFigure);
+}
+
+QString BoardExchange::saveWith(QString (*askForPath)(QWidget*),
+                                QString (*write)(const Board&, const QString&)) const
+{
+    const QString path = saveFileNameSource ? saveFileNameSource() : askForPath(&window);
     if (path.isEmpty()) {
         return {};
     }
-    const QString problem = writeFigure(board, path);
+    const QString problem = write(board, path);
     if (!problem.isEmpty()) {
         tell(tr("Save the figure"), problem);
         return {};

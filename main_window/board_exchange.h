@@ -33,8 +33,11 @@ public:
     std::optional<SegmentPair> pastedPair() const;
     // The name of the file written, without its folder; empty where nothing was written.
     QString saveFigure() const;
+    QString saveTactileFigure() const;
 
 private:
+    QString saveWith(QString (*askForPath)(QWidget*),
+                     QString (*write)(const Board&, const QString&)) const;
     void tell(const QString& title, const QString& text) const;
 
     QWidget& window;

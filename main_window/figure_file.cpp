@@ -4,6 +4,7 @@
 #include "figure_file.h"
 
 #include "board.h"
+#include "tactile_figure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,19 @@ const QString svgFilter = QStringLiteral("SVG drawing, sharp at any size (*.svg)
 bool isSvg(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+// Written beside the file and renamed over it only once it is whole. The last of it reaches the
+// disk only when it is flushed, which commit() does without telling of a failure.
+QString writeWhole(const QByteArray& contents, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
+        !file.flush() || !file.commit()) {
+        return QObject::tr("The figure could not be saved as %1: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
 }
 
 } // namespace
@@ -41,19 +55,28 @@ QString writeFigure(const Board& board, const QString& path)
 {
     QByteArray contents;
     if (isSvg(path)) {
-        contents = QByteArray::fromStdString(figureSvg(board.canvas().figure(), board.notes()));
+        contents = QByteArray::fromStdString(
+            figureSvg(board.canvas().figure(), board.notes(), board.figure().description));
     } else {
         QBuffer buffer(&contents);
         buffer.open(QIODevice::WriteOnly);
         board.shownPicture().save(&buffer, "PNG");
     }
-    // Written beside the file and renamed over it only once it is whole. The last of it reaches
-    // the disk only when it is flushed, which commit() does without telling of a failure.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.flush() || !file.commit()) {
-        return QObject::tr("The figure could not be saved as %1: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return writeWhole(contents, path);
+}
+
+QString tactileFileNameFromDialog(QWidget* parent)
+{
+    QString path = QFileDialog::getSaveFileName(
+        parent, QObject::tr("Save for tactile printing"),
+        QDir::home().filePath(QStringLiteral("segments-tactile.svg")), svgFilter);
+    if (!path.isEmpty() && !isSvg(path)) {
+        path += QStringLiteral(".svg");
     }
-    return {};
+    return path;
+}
+
+QString writeTactileFigure(const Board& board, const QString& path)
+{
+    return writeWhole(QByteArray::fromStdString(tactileFigureSvg(board.figure())), path);
 }

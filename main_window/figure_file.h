@@ -16,3 +16,7 @@ QString figureFileNameFromDialog(QWidget* parent);
 // any size, else as PNG, the board's own pixels. The file appears whole or not at all. Empty on
 // success, else what went wrong, for the user.
 QString writeFigure(const Board& board, const QString& path);
+
+// The figure for swell paper or an embosser, always SVG.
+QString tactileFileNameFromDialog(QWidget* parent);
+QString writeTactileFigure(const Board& board, const QString& path);

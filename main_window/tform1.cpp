@@ -66,7 +66,10 @@ void TForm1::connectCommands()
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
     run(Command::Exit, &TForm1::Button3Click);
-    connect(commands->action(Command::Save), &QAction::triggered, this, &TForm1::saveFigure);
+    connect(commands->action(Command::Save), &QAction::triggered, this,
+            [this] { saveFigure(&BoardExchange::saveFigure); });
+    connect(commands->action(Command::SaveTactile), &QAction::triggered, this,
+            [this] { saveFigure(&BoardExchange::saveTactileFigure); });
     connect(commands->action(Command::NamesAndVectors), &QAction::toggled, this,
             [this](bool shown) {
                 announcer->say(shown ? tr("Names and vectors shown.")
@@ -272,10 +275,11 @@ void TForm1::pastePair()
     }
 }
 
-// Ctrl+S: the figure to a file that a dialog asks for, and what was written.
-void TForm1::saveFigure()
+// Ctrl+S, or for tactile printing: the figure to a file that a dialog asks for, and what was
+// written.
+void TForm1::saveFigure(QString (BoardExchange::*save)() const)
 {
-    const QString saved = exchange->saveFigure();
+    const QString saved = (exchange.get()->*save)();
     ui->Image1->takePointerWhereItIs(); // the save dialog held it
     if (!saved.isEmpty()) {
         announcer->say(tr("Saved to %1.").arg(saved));

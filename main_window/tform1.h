@@ -7,6 +7,7 @@
 #include "focus_parking.h"
 #include "viewer_state.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -80,7 +81,7 @@ private:
     void startAfresh();
     void defineExample(const ExamplePair& example);
     void sayPair();
-    void saveFigure();
+    void saveFigure(QString (BoardExchange::*save)() const);
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
     void showExplained(const Explained& explained);

@@ -36,6 +36,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Paste, "pastePair", tr("Paste a pair"), QKeySequence::Paste);
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
     add(Command::Save, "saveFigure", tr("Save the figure..."), QKeySequence::Save);
+    add(Command::SaveTactile, "saveTactileFigure", tr("Save for tactile printing..."), {});
     menu->addSeparator();
     // Help and Exit from the keyboard, in the help window too.
     add(Command::Help, "help", tr("Help"), Qt::Key_F1)->setShortcutContext(Qt::ApplicationShortcut);

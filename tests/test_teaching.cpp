@@ -74,6 +74,7 @@ private slots:
     void examplesAndPasteWaitForPointEntry();
     void saveWritesThePixelsAsPng();
     void saveWritesTheStrokesAsSvg();
+    void saveForTactilePrinting();
     void aFigureThatCannotBeWrittenIsReported();
     void theSaveDialogsNameTellsTheFormat_data();
     void theSaveDialogsNameTellsTheFormat();
@@ -381,13 +382,16 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
     QXmlStreamReader svg(&file);
     QStringList lines;
     QStringList rectangles;
+    QString description;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         const QXmlStreamAttributes a = svg.attributes();
         const auto at = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        if (svg.name() == QLatin1String("line")) {
+        if (svg.name() == QLatin1String("desc")) {
+            description = svg.readElementText();
+        } else if (svg.name() == QLatin1String("line")) {
             lines << QStringList{at("x1"), at("y1"), at("x2"), at("y2"), at("stroke")}.join(' ');
         } else if (svg.name() == QLatin1String("rect") && !at("stroke").isEmpty()) {
             rectangles << QStringList{at("x"),      at("y"),      at("width"),
@@ -409,6 +413,78 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
                              "100.5 100.5 99 99 #ff0000 1 none", // the bounding rectangles
                              "50.5 80.5 99 139 #0000ff 1 none",
                          }));
+    // Described in words, for a reader of the picture who cannot see it.
+    QCOMPARE(description,
+             QStringLiteral("Two segments: the first from x 100, y 100 to x 200, y 200, the second "
+                            "from x 50, y 220 to x 150, y 80. p3 and p4 lie on opposite sides of "
+                            "the line through p1 and p2. p1 and p2 lie on opposite sides of the "
+                            "line through p3 and p4. The bounding rectangles overlap."));
+}
+
+// For swell paper: black on white, thick lines, the segments told apart by their dashes, large
+// dots and names, and every thing titled for a talking tablet.
+void TestTeaching::saveForTactilePrinting()
+{
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("tactile.svg"));
+    form->setSaveFileNameSource([&path] { return path; });
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    action(*form, "saveTactileFigure")->trigger();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QStringList colours;
+    QStringList things; // element: its title
+    QStringList segments;
+    QStringList dots;
+    QStringList names;
+    QString element;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes a = svg.attributes();
+        const auto at = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
+        for (const char* paint : {"fill", "stroke"}) {
+            if (!at(paint).isEmpty()) {
+                colours << at(paint);
+            }
+        }
+        const QString name = svg.name().toString();
+        if (name == QLatin1String("title")) {
+            things << element + ": " + svg.readElementText();
+            continue;
+        }
+        element = name;
+        if (name == QLatin1String("line")) {
+            segments << QStringList{at("x1"), at("y1"),           at("x2"),
+                                    at("y2"), at("stroke-width"), at("stroke-dasharray")}
+                            .join(' ')
+                            .trimmed();
+        } else if (name == QLatin1String("circle")) {
+            dots << QStringList{at("cx"), at("cy"), at("r")}.join(' ');
+        } else if (name == QLatin1String("text")) {
+            names << at("font-size") + ' ' + at("font-weight");
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    colours.removeDuplicates();
+    colours.sort();
+    QCOMPARE(colours, (QStringList{"#000000", "#ffffff", "none"}));
+    QCOMPARE(segments, (QStringList{"100 100 200 200 4", "50 220 150 80 4 14 10"}));
+    QCOMPARE(dots, (QStringList{"100 100 6", "200 200 6", "50 220 6", "150 80 6"}));
+    QCOMPARE(names, QStringList(4, QStringLiteral("24 bold")));
+    QCOMPARE(things.first(), QStringLiteral("svg: Vantrel figure for tactile printing"));
+    QVERIFY(
+        things.contains("rect: first segment's bounding rectangle, x 100 to 200, y 100 to 200"));
+    QVERIFY(things.contains("line: second segment, from p3 to p4"));
+    QVERIFY(things.contains("circle: p3, second segment's first end, x 50, y 220"));
+    QVERIFY(things.contains("text: p3, second segment's first end, x 50, y 220"));
+    QCOMPARE(things.size(), 1 + 2 + 2 + 4 + 4);
 }
 
 void TestTeaching::aFigureThatCannotBeWrittenIsReported()
@@ -541,7 +617,8 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
     QCOMPARE(entries,
              (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
                           "Names and vectors F3", "Numbers of the test F2", "Paste a pair Ctrl+V",
-                          "Copy Ctrl+C", "Save the figure... Ctrl+S", "Help F1", "Exit Ctrl+Q"}));
+                          "Copy Ctrl+C", "Save the figure... Ctrl+S",
+                          "Save for tactile printing...", "Help F1", "Exit Ctrl+Q"}));
     menu->close();
 
     button(*form, "Button3")->setFocus(Qt::TabFocusReason);
