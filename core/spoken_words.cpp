@@ -34,10 +34,11 @@ void sayCrossProducts(std::string& text)
         if (secondClose == std::string::npos || text[secondClose] != ')') {
             continue;
         }
-        const std::string first = text.substr(open + 1, close - open - 1);
-        const std::string second = text.substr(close + 3, secondClose - close - 3);
-        text.replace(open, secondClose + 1 - open,
-                     "the cross product of " + first + " and " + second);
+        std::string words = "the cross product of ";
+        words.append(text, open + 1, close - open - 1);
+        words += " and ";
+        words.append(text, close + 3, secondClose - close - 3);
+        text.replace(open, secondClose + 1 - open, words);
     }
 }
 

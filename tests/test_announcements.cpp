@@ -12,10 +12,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -133,11 +132,11 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
         pressKey(Qt::Key_F3);
     }) << "Names and vectors hidden.";
     QTest::newRow("Save, with the file's name") << Doing([](TForm1& form) {
-        const QString path = QDir::temp().filePath(QStringLiteral("vantrel-said-figure.svg"));
-        form.setSaveFileNameSource([path] { return path; });
+        const QTemporaryDir folder;
+        form.setSaveFileNameSource(
+            [&folder] { return folder.filePath(QStringLiteral("figure.svg")); });
         pressKey(Qt::CTRL | Qt::Key_S);
-        QFile::remove(path);
-    }) << "Saved to vantrel-said-figure.svg.";
+    }) << "Saved to figure.svg.";
     QTest::newRow("Save where nothing can be written says no success") << Doing([](TForm1& form) {
         form.setSaveFileNameSource([] { return QStringLiteral("/nonexistent/figure.png"); });
         pressKey(Qt::CTRL | Qt::Key_S);
