@@ -3,13 +3,16 @@
 
 #include "window_commands.h"
 
+#include "accessible_menu.h"
 #include "example_pairs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,7 @@ std::size_t indexOf(Command command)
 WindowCommands::WindowCommands(QWidget& window)
     : QObject(&window), window(window), menu(std::make_unique<QMenu>())
 {
+    installMenuAccessibility(); // before a screen reader first asks about the menu
     add(Command::StepBack, "stepBack", tr("Step back"), Qt::Key_Backspace);
     add(Command::Restart, "restartExplanation", tr("Restart the explanation"), {});
     addExamples();
@@ -131,5 +135,9 @@ void WindowCommands::addMenuKeys()
         const QWidget* at =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
         popUpMenu(at->mapToGlobal(at->rect().center()), *at);
+        // Opened from the keyboard, on its first entry that can be chosen, as the Down key would
+        // put it, so that a screen reader says where the keys go on from.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu.get(), &down);
     });
 }

@@ -149,6 +149,18 @@ xdotool key F1
 said_after "$before" "Help dialog This viewer shows if segments are crossing or not. Description of the algorithm is here[.] You can use one of three methods to define coordinates of segments: 1[.] Press \"random\" to choose random coordinates;  2[.] Set up coordinates of segments and press \"Construct\"; 3[.] Set up four points by the way of pressing on special part of program\`s window[.] Vantrel [0-9.]+, by the Vantrel authors[.]" -E
 said_after "$before" "OK push button."
 
+xdotool key Return
+# The window's menu from the keyboard: spoken as it opens, on its first entry, and each entry with
+# its key; a checkable one checked or not.
+xdotool windowfocus "$window"
+key shift+F10 "Step back Backspace."
+key Down "Restart the explanation."
+key Down "Examples."
+key Down "Names and vectors checked F3."
+key Down "Numbers of the test F2."
+said_after "$(heard)" "not checked."
+xdotool key Escape
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi

@@ -193,6 +193,30 @@ subprocess.run(["xdotool", "key", "Escape"], check=True)
 if not within(5, lambda: focused_numbers() is None):
     fail("Escape did not close the numbers window")
 
+# The window's menu, while it is open, among the application's windows, its entries named.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel [(]", "windowfocus"],
+               check=True)
+subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+
+
+def open_menu():
+    for top in application:
+        if top is not None and top.getRole() == pyatspi.ROLE_POPUP_MENU and showing(top):
+            return top
+    return None
+
+
+menu = within(5, open_menu)
+if menu is None:
+    fail("the open menu is not among the application's windows")
+entries = [menu.getChildAtIndex(index).name for index in range(menu.childCount)]
+if entries[:3] != ["Step back", "Restart the explanation", "Examples"]:
+    fail(f"the menu's entries are {entries}")
+print("menu:", ", ".join(name for name in entries if name))
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+if not within(5, lambda: open_menu() is None):
+    fail("Escape did not close the menu")
+
 # Clear pressed from the keyboard: the focus must not land on Exit or any other command.
 subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel [(]", "windowfocus"],
                check=True)
