@@ -3,6 +3,7 @@
 
 #include "help_accessibility.h"
 
+#include "accessible_factory.h"
 #include "link_label.h"
 #include "tform2.h"
 
@@ -59,9 +60,5 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 
 void installHelpAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory<interfaceFor>();
 }

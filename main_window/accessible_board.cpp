@@ -3,6 +3,7 @@
 
 #include "accessible_board.h"
 
+#include "accessible_factory.h"
 #include "board.h"
 
 #include <QAccessibleWidget>
@@ -141,9 +142,5 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 
 void installBoardAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory<interfaceFor>();
 }

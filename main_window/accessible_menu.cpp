@@ -3,6 +3,8 @@
 
 #include "accessible_menu.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -241,9 +243,5 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 
 void installMenuAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&interfaceFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory<interfaceFor>();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "accessible_factory.h"
 #include "spoken_words.h"
 
 #include <QAccessibleWidget>
@@ -29,14 +30,7 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    static void install()
-    {
-        static const bool installed = [] {
-            QAccessible::installFactory(&interfaceFor);
-            return true;
-        }();
-        Q_UNUSED(installed)
-    }
+    static void install() { installAccessibleFactory<interfaceFor>(); }
 
 private:
     static QString spoken(const QString& written)

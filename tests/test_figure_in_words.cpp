@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "explained_after.h"
 #include "figure_in_words.h"
 #include "fixtures.h"
 
@@ -10,17 +11,6 @@
 using namespace pairs;
 
 namespace {
-
-Explained afterPresses(const SegmentPair& pair, int presses)
-{
-    Explained explained = explainedBefore(1);
-    for (int stage = 1; presses > 0; --presses) {
-        const StepOutcome outcome = explainStage(stage, pair);
-        explained = outcome.explained;
-        stage = outcome.nextStage;
-    }
-    return explained;
-}
 
 const char* const typedPair = "Two segments: the first from x 100, y 100 to x 200, y 200, the "
                               "second from x 50, y 220 to x 150, y 80.";
@@ -76,7 +66,7 @@ void TestFigureInWords::describesTheFigureAsTheExplanationGoes()
     QFETCH(SegmentPair, pair);
     QFETCH(int, presses);
     QFETCH(QString, description);
-    QCOMPARE(QString::fromStdString(figureInWords(pair, afterPresses(pair, presses)).description),
+    QCOMPARE(QString::fromStdString(figureInWords(pair, explainedAfter(pair, presses)).description),
              description);
 }
 
@@ -86,7 +76,7 @@ void TestFigureInWords::namesEachPart()
     const auto names = [](int presses) {
         QStringList named;
         for (const FigurePart& part :
-             figureInWords(typedDefaults, afterPresses(typedDefaults, presses)).parts) {
+             figureInWords(typedDefaults, explainedAfter(typedDefaults, presses)).parts) {
             named << QString::fromStdString(part.name);
         }
         return named;

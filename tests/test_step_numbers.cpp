@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "explained_after.h"
 #include "fixtures.h"
 #include "grid_pairs.h"
 #include "step_numbers.h"
@@ -90,18 +91,6 @@ QString lines(std::initializer_list<const char*> pieces)
         joined << QString::fromUtf8(piece);
     }
     return joined.join('\n');
-}
-
-// The explanation of the pair after the presses of Step from the first stage on.
-Explained afterPresses(const SegmentPair& pair, int presses)
-{
-    Explained explained = explainedBefore(1);
-    for (int stage = 1; presses > 0; --presses) {
-        const StepOutcome outcome = explainStage(stage, pair);
-        explained = outcome.explained;
-        stage = outcome.nextStage;
-    }
-    return explained;
 }
 
 } // namespace
@@ -209,7 +198,7 @@ void TestStepNumbers::text()
     QFETCH(SegmentPair, pair);
     QFETCH(int, presses);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(stepNumbersText(pair, afterPresses(pair, presses))), text);
+    QCOMPARE(QString::fromStdString(stepNumbersText(pair, explainedAfter(pair, presses))), text);
 }
 
 void TestStepNumbers::eachStageAddsItsOwn_data()
@@ -246,7 +235,7 @@ void TestStepNumbers::eachStageAddsItsOwn()
     QFETCH(SegmentPair, pair);
     QFETCH(int, presses);
     QFETCH(QString, added);
-    QCOMPARE(QString::fromStdString(stepNumbersAdded(pair, afterPresses(pair, presses))), added);
+    QCOMPARE(QString::fromStdString(stepNumbersAdded(pair, explainedAfter(pair, presses))), added);
 }
 
 void TestStepNumbers::withoutAPairSaysWhatToDoFirst_data()
