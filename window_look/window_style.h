@@ -17,9 +17,9 @@ QIcon programIcon();
 QFont programFont();
 
 // Gives a window of the program its chrome: the program's font, its icon once it is first
-// painted, the client size its form gives it, fixed, a title bar with system menu, minimise and
-// close boxes and no maximise box, and its frame at a fixed screen position, or moved the least
-// distance that keeps it whole on its screen where it would not be.
+// painted, the client size its form gives it, fixed and never left maximised, a title bar with
+// system menu, minimise and close boxes and no maximise box, and its frame at a fixed screen
+// position, or moved the least distance that keeps it whole on its screen where it would not be.
 void styleFixedWindow(QWidget& window, QPoint framePosition);
 
 // Sizes each caption of the window to its text. The labels that start empty, which the program
