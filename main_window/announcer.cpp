@@ -4,6 +4,7 @@
 #include "announcer.h"
 
 #include "accessible_text.h"
+#include "pair_in_words.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -22,6 +23,41 @@ void Announcer::say(const QString& words)
         QTimer::singleShot(0, this, &Announcer::speak);
     }
     pending = words;
+}
+
+void Announcer::sayPair(const SegmentPair& pair, std::string_view caseName)
+{
+    say(QString::fromStdString(pairInWords(pair, caseName)));
+}
+
+void Announcer::sayBoardCleared()
+{
+    say(tr("Board cleared. Type a pair into the fields and press Construct, or press Random, or "
+           "click four points on the board."));
+}
+
+void Announcer::saySteppedBack(int stage, const std::string& message)
+{
+    // The message shown again tells where the explanation stands, and is said with it.
+    say(message.empty() ? tr("Stepped back: Step%1 comes next.").arg(stage)
+                        : tr("Stepped back to Step %1. %2")
+                              .arg(stage - 1)
+                              .arg(QString::fromStdString(message)));
+}
+
+void Announcer::sayRestarted()
+{
+    say(tr("Explanation restarted: Step1 comes next."));
+}
+
+void Announcer::sayNamesAndVectors(bool shown)
+{
+    say(shown ? tr("Names and vectors shown.") : tr("Names and vectors hidden."));
+}
+
+void Announcer::saySaved(const QString& fileName)
+{
+    say(tr("Saved to %1.").arg(fileName));
 }
 
 void Announcer::speak()

@@ -3,12 +3,17 @@
 
 #pragma once
 
+#include "segment_pair.h"
+
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
-// What the window says to a screen reader beyond what it shows: that a pair was defined, and
-// what it is. It is a notification that takes no room and draws nothing, which Orca speaks at
-// once wherever the focus is, as it speaks the status line's messages.
+// What the window says to a screen reader beyond what it shows: the pair that a command defined,
+// and what a command did where the window shows little of it. It is a notification that takes no
+// room and draws nothing, which Orca speaks at once wherever the focus is, as it speaks the status
+// line's messages.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -19,6 +24,15 @@ public:
     // Spoken once the program is back in its event loop, so that of several said while one
     // command runs only the last, the most precise, is heard.
     void say(const QString& words);
+
+    // "first segment from 100, 100 to 200, 200; ...", after an example's name where it has one.
+    void sayPair(const SegmentPair& pair, std::string_view caseName = {});
+    void sayBoardCleared();
+    // Back at the stage, whose message the status line shows again, if any.
+    void saySteppedBack(int stage, const std::string& message);
+    void sayRestarted();
+    void sayNamesAndVectors(bool shown);
+    void saySaved(const QString& fileName);
 
     QString text() const { return spoken; }
 

@@ -8,27 +8,30 @@
 #include "board_drawing.h"
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
+#include "enabled_controls.h"
 #include "example_pairs.h"
 #include "explanation_history.h"
 #include "explanation_views.h"
 #include "form_set_up.h"
-#include "pair_in_words.h"
 #include "random_pair.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
+#include "window_texts.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), randomPairSource(clockSeededRandomPair),
-      history(std::make_unique<ExplanationHistory>([this] { showWhatCanBeDone(); }))
+      history(std::make_unique<ExplanationHistory>([this] { enabled->show(); }))
 {
     ui->setupUi(this);
     setUpForm(*ui, *this);
+    texts = std::make_unique<WindowTexts>(*ui->Label4, *ui->Label5, *ui->Label16, *ui->Label1);
 
     announcer = new Announcer(this);
     commands = new WindowCommands(*this);
+    enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history);
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
     connectControls();
@@ -70,11 +73,8 @@ void TForm1::connectCommands()
             [this] { saveFigure(&BoardExchange::saveFigure); });
     connect(commands->action(Command::SaveTactile), &QAction::triggered, this,
             [this] { saveFigure(&BoardExchange::saveTactileFigure); });
-    connect(commands->action(Command::NamesAndVectors), &QAction::toggled, this,
-            [this](bool shown) {
-                announcer->say(shown ? tr("Names and vectors shown.")
-                                     : tr("Names and vectors hidden."));
-            });
+    connect(commands->action(Command::NamesAndVectors), &QAction::toggled, announcer,
+            &Announcer::sayNamesAndVectors);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
 }
@@ -96,7 +96,7 @@ void TForm1::definePair(const SegmentPair& pair)
 void TForm1::defineExample(const ExamplePair& example)
 {
     definePair(example.pair);
-    announcer->say(QString::fromStdString(pairInWords(example.pair, example.name)));
+    announcer->sayPair(example.pair, example.name);
 }
 
 void TForm1::startWith(const SegmentPair& pair)
@@ -115,24 +115,23 @@ void TForm1::FormCreate()
 void TForm1::Button1Click()
 {
     openBoardForEntry(enableRules::clear);
-    announcer->say(tr("Board cleared. Type a pair into the fields and press Construct, or press "
-                      "Random, or click four points on the board."));
+    announcer->sayBoardCleared();
 }
 
 // Random: a new pair of random segments.
 void TForm1::Button2Click()
 {
-    apply(enableRules::random);
-    setStatus({});
+    enabled->apply(enableRules::random);
+    texts->setStatus({});
 
     resetBoard(*ui->Image1);
     viewerState.pair = randomPairSource();
-    showSegment(2);
-    showSegment(1);
+    texts->showSegment(2, viewerState.pair);
+    texts->showSegment(1, viewerState.pair);
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
     startAfresh();
-    sayPair();
+    announcer->sayPair(viewerState.pair);
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -149,16 +148,16 @@ void TForm1::Button4Click()
         drawBoundingRectangles(*ui->Image1, viewerState.pair);
     }
     if (outcome.status) {
-        setStatus(*outcome.status);
+        texts->setStatus(*outcome.status);
     }
     viewerState.StepState = outcome.nextStage;
     if (outcome.concludes()) {
-        apply(enableRules::conclusion);
+        enabled->apply(enableRules::conclusion);
     }
 
-    showSegment(2);
-    showSegment(1);
-    showVerdict();
+    texts->showSegment(2, viewerState.pair);
+    texts->showSegment(1, viewerState.pair);
+    texts->showVerdict(viewerState.pair);
     showExplained(outcome.explained);
     history->record(explanationNow());
     // Last, so that at a conclusion it comes after the focus has moved to the window.
@@ -170,9 +169,9 @@ void TForm1::Button4Click()
 // Construct: the pair typed into the fields.
 void TForm1::Button5Click()
 {
-    apply(enableRules::construct);
+    enabled->apply(enableRules::construct);
     viewerState.BoardLocked = true;
-    setStatus({});
+    texts->setStatus({});
 
     resetBoard(*ui->Image1);
     SegmentPair& pair = viewerState.pair;
@@ -184,11 +183,11 @@ void TForm1::Button5Click()
     pair.p4.x = ui->SpinEdit4->value();
     pair.p3.y = ui->SpinEdit7->value();
     pair.p4.y = ui->SpinEdit8->value();
-    showSegment(1);
-    showSegment(2);
+    texts->showSegment(1, viewerState.pair);
+    texts->showSegment(2, viewerState.pair);
     drawPair(*ui->Image1, pair);
     startAfresh();
-    sayPair();
+    announcer->sayPair(viewerState.pair);
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -216,29 +215,29 @@ void TForm1::Image1MouseMove(int X, int Y)
     }
     pointAt(viewerState.pair, move->end) = pointer;
     if (move->shownSegment != 0) {
-        showSegment(move->shownSegment);
+        texts->showSegment(move->shownSegment, viewerState.pair);
     }
 }
 
 // A click on the board fixes the next end point of point entry.
 void TForm1::Image1Click()
 {
-    setStatus({});
+    texts->setStatus({});
     const std::optional<EntryClick> click = entryClick(viewerState);
     if (!click) {
         return;
     }
-    apply(enableRules::boardClickAccepted);
+    enabled->apply(enableRules::boardClickAccepted);
 
     drawFixedEnd(*ui->Image1, pointAt(viewerState.pair, click->end), click->joinsSegment);
     viewerState.EntryPhase = click->nextPhase;
     viewerState.EntrySegment = click->nextSegment;
     if (click->completes) {
         viewerState.EntryComplete = true;
-        apply(enableRules::entryCompleted);
-        showVerdict();
+        enabled->apply(enableRules::entryCompleted);
+        texts->showVerdict(viewerState.pair);
         startAfresh();
-        sayPair();
+        announcer->sayPair(viewerState.pair);
     } else {
         showExplained(views->explained()); // the ends still to place
     }
@@ -249,12 +248,7 @@ void TForm1::stepBack()
 {
     if (const ExplanationState* before = history->stepBack()) {
         showExplanation(*before);
-        // The message shown again tells where the explanation stands, and is said with it.
-        announcer->say(before->status.empty()
-                           ? tr("Stepped back: Step%1 comes next.").arg(before->StepState)
-                           : tr("Stepped back to Step %1. %2")
-                                 .arg(before->StepState - 1)
-                                 .arg(QString::fromStdString(before->status)));
+        announcer->saySteppedBack(before->StepState, before->status);
     }
 }
 
@@ -263,7 +257,7 @@ void TForm1::restartExplanation()
 {
     if (const ExplanationState* first = history->restart()) {
         showExplanation(*first);
-        announcer->say(tr("Explanation restarted: Step1 comes next."));
+        announcer->sayRestarted();
     }
 }
 
@@ -282,29 +276,29 @@ void TForm1::saveFigure(QString (BoardExchange::*save)() const)
     const QString saved = (exchange.get()->*save)();
     ui->Image1->takePointerWhereItIs(); // the save dialog held it
     if (!saved.isEmpty()) {
-        announcer->say(tr("Saved to %1.").arg(saved));
+        announcer->saySaved(saved);
     }
 }
 
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.
 void TForm1::copyBoard()
 {
-    exchange->copy(segmentTexts[0], segmentTexts[1]);
+    exchange->copy(texts->segmentText(1), texts->segmentText(2));
 }
 
 // A white board with the entry frame, no pair shown and nothing explained: ready for four clicks.
 void TForm1::openBoardForEntry(const EnableRule& rule)
 {
-    apply(rule);
+    enabled->apply(rule);
     viewerState.StepState = 1;
-    setStatus({});
+    texts->setStatus({});
     viewerState.BoardLocked = false;
 
     resetBoardForEntry(*ui->Image1);
 
-    setVerdict({});
-    setSegmentText(1, {});
-    setSegmentText(2, {});
+    texts->setVerdict({});
+    texts->setSegmentText(1, {});
+    texts->setSegmentText(2, {});
     viewerState.EntryComplete = false;
     startAfresh();
 }
@@ -320,24 +314,19 @@ void TForm1::startAfresh()
 
 ExplanationState TForm1::explanationNow() const
 {
-    return {viewerState.StepState, status, verdict, views->explained(), ui->Image1->canvas()};
-}
-
-// A screen reader hears the pair that a command defined, wherever the focus is.
-void TForm1::sayPair()
-{
-    announcer->say(QString::fromStdString(pairInWords(viewerState.pair)));
+    return {viewerState.StepState, texts->status(), texts->verdict(), views->explained(),
+            ui->Image1->canvas()};
 }
 
 void TForm1::showExplanation(const ExplanationState& state)
 {
     viewerState.StepState = state.StepState;
     ui->Image1->setCanvas(state.canvas);
-    setStatus(state.status);
-    setVerdict(state.verdict);
+    texts->setStatus(state.status);
+    texts->setVerdict(state.verdict);
     showExplained(state.explained);
     // Every state but the last had Step to press next.
-    apply(enableRules::stepTakenBack);
+    enabled->apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
 }
 
@@ -350,26 +339,6 @@ void TForm1::showExplained(const Explained& explained)
 void TForm1::showWhetherTheBoardTakesPoints()
 {
     ui->Image1->setCursor(takesPoints(viewerState) ? Qt::CrossCursor : Qt::ArrowCursor);
-}
-
-void TForm1::apply(const EnableRule& rule)
-{
-    controls = controls.after(rule);
-    showWhatCanBeDone();
-}
-
-// Every control and command as the window's state allows it. A control that loses the keyboard
-// focus so keeps it in the window.
-void TForm1::showWhatCanBeDone()
-{
-    for (const Control control : switchedControls) {
-        if (controls.isEnabled(control)) {
-            switchedControl(*ui, control)->setEnabled(true);
-        } else {
-            focusParking.disable(switchedControl(*ui, control));
-        }
-    }
-    commands->offer({controls, history->canGoBack(), history->canRestart()});
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -387,37 +356,4 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() != QContextMenuEvent::Mouse) {
         commands->popUpMenu(event->globalPos(), *this);
     }
-}
-
-// 1: the first segment's coordinate label, 2: the second's.
-void TForm1::showSegment(int segment)
-{
-    const SegmentPair& pair = viewerState.pair;
-    setSegmentText(segment, segment == 1 ? formatPairText(pair.p1, pair.p2)
-                                         : formatPairText(pair.p3, pair.p4));
-}
-
-void TForm1::showVerdict()
-{
-    setVerdict(verdictText(viewerState.pair));
-}
-
-void TForm1::setSegmentText(int segment, const std::string& text)
-{
-    segmentTexts[segment - 1] = text;
-    (segment == 1 ? ui->Label4 : ui->Label5)->setText(QString::fromStdString(text));
-}
-
-// The status line has no accessible name of its own: its message is its name, and a screen reader
-// is told of each new one.
-void TForm1::setStatus(const std::string& text)
-{
-    status = text;
-    ui->Label16->setText(QString::fromStdString(text));
-}
-
-void TForm1::setVerdict(const std::string& text)
-{
-    verdict = text;
-    ui->Label1->setText(QString::fromStdString(text));
 }

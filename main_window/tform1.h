@@ -3,13 +3,12 @@
 
 #pragma once
 
-#include "command_offer.h"
+#include "enable_rules.h"
 #include "focus_parking.h"
 #include "viewer_state.h"
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,9 +16,11 @@
 
 class Announcer;
 class BoardExchange;
+class EnabledControls;
 class ExplanationHistory;
 class ExplanationViews;
 class WindowCommands;
+class WindowTexts;
 struct ExamplePair;
 struct ExplanationState;
 struct Explained;
@@ -80,33 +81,20 @@ private:
     void openBoardForEntry(const EnableRule& rule);
     void startAfresh();
     void defineExample(const ExamplePair& example);
-    void sayPair();
     void saveFigure(QString (BoardExchange::*save)() const);
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
     void showExplained(const Explained& explained);
     void showWhetherTheBoardTakesPoints();
 
-    void apply(const EnableRule& rule);
-    void showWhatCanBeDone();
-
-    void showSegment(int segment);
-    void showVerdict();
-    void setSegmentText(int segment, const std::string& text);
-    void setStatus(const std::string& text);
-    void setVerdict(const std::string& text);
-
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
-    ControlStates controls;
-    // What the labels show, as the window wrote it.
-    std::array<std::string, 2> segmentTexts; // of the first segment and of the second
-    std::string status;
-    std::string verdict;
+    std::unique_ptr<WindowTexts> texts;
     std::function<QWidget&()> helpWindow;
     std::function<SegmentPair()> randomPairSource;
     FocusParking focusParking{*this};
     std::unique_ptr<ExplanationHistory> history;
+    std::unique_ptr<EnabledControls> enabled;
     WindowCommands* commands = nullptr;
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;

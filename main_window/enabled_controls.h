@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "command_offer.h"
+
+class ExplanationHistory;
+class FocusParking;
+class WindowCommands;
+struct EnableRule;
+
+namespace Ui {
+class TForm1;
+}
+
+// What can be done in the main window: its switched controls as the enable table leaves them,
+// and every command as its rule offers it. The only place that enables or disables anything; a
+// control that loses the keyboard focus so keeps it in the window.
+class EnabledControls
+{
+public:
+    EnabledControls(const Ui::TForm1& form, FocusParking& focusParking, WindowCommands& commands,
+                    const ExplanationHistory& history)
+        : form(form), focusParking(focusParking), commands(commands), history(history)
+    {
+    }
+
+    // The controls after a row of the enable table, shown.
+    void apply(const EnableRule& rule);
+    // Every control and command as the window's state allows it now.
+    void show();
+
+private:
+    const Ui::TForm1& form;
+    FocusParking& focusParking;
+    WindowCommands& commands;
+    const ExplanationHistory& history;
+    ControlStates controls;
+};
