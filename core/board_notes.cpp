@@ -91,10 +91,12 @@ BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
     std::vector<BoardLine> lines{{pair.p1, pair.p2}, {pair.p3, pair.p4}};
     for (const NoteArrow& arrow : notes.arrows) {
         lines.push_back({arrow.from, arrow.to});
-        // The head's base, between the pixels that hold its two corners.
+        // The head's three sides, between the pixels that hold its corners.
         const ArrowHead head = arrowHead(arrow);
-        lines.push_back(
-            {boardPixelUnder(head.leftX, head.leftY), boardPixelUnder(head.rightX, head.rightY)});
+        const Point tip = boardPixelUnder(head.tipX, head.tipY);
+        const Point left = boardPixelUnder(head.leftX, head.leftY);
+        const Point right = boardPixelUnder(head.rightX, head.rightY);
+        lines.insert(lines.end(), {{left, right}, {left, tip}, {right, tip}});
     }
     const std::vector<PixelBox> boxes = placeLabels(requests, dots, lines);
     for (std::size_t index = 0; index < boxes.size(); ++index) {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
+#include <numeric>
 
 namespace {
 
@@ -22,8 +22,12 @@ constexpr int lineMargin = 2;
 // How near to and how far from its anchor a box may lie: the pixels between the two.
 constexpr int nearest = 3;
 constexpr int farthest = 24;
-// Enough to find room among four labels whenever the figure leaves it, however crowded.
-constexpr int searchSteps = 200000;
+// The boxes tried lie on every second pixel: a box a pixel beside one tried covers nearly what it
+// covers, and the search through half as many boxes each way takes a sixteenth of the time.
+constexpr int boxPitch = 2;
+// Enough to find room among four labels in nearly every crowded figure that leaves it, and a
+// small part of a frame at 60 Hz where none does.
+constexpr int searchSteps = 300000;
 
 bool overlaps(int first1, int last1, int first2, int last2)
 {
@@ -115,38 +119,37 @@ struct Choice
     int rank = 0;    // the lower the better: first by what it covers, then by its distance
 };
 
-// One of 16 sectors around the anchor, a quarter of a right angle each, where the box's centre
-// lies: worked out from comparisons alone, tan(22.5 degrees) being about 0.414.
-std::size_t sectorOf(const PixelBox& box, Point anchor)
+// The choices by rank, those of one rank in the order they were found: a counting sort, as the
+// ranks are few and small.
+std::vector<Choice> bestFirst(const std::vector<Choice>& choices)
 {
-    const int dx = 2 * box.left + box.width - 2 * anchor.x - 1;
-    const int dy = 2 * box.top + box.height - 2 * anchor.y - 1;
-    const int ax = std::abs(dx);
-    const int ay = std::abs(dy);
-    const std::size_t octant = (dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (ay > ax ? 1 : 0);
-    const bool nearerTheDiagonal = ay > ax ? 1000 * ax > 414 * ay : 1000 * ay > 414 * ax;
-    return 2 * octant + (nearerTheDiagonal ? 1 : 0);
+    int highest = 0;
+    for (const Choice& choice : choices) {
+        highest = std::max(highest, choice.rank);
+    }
+    std::vector<std::size_t> firstOfRank(std::size_t(highest) + 2, 0);
+    for (const Choice& choice : choices) {
+        ++firstOfRank[std::size_t(choice.rank) + 1];
+    }
+    std::partial_sum(firstOfRank.begin(), firstOfRank.end(), firstOfRank.begin());
+    std::vector<Choice> sorted(choices.size());
+    for (const Choice& choice : choices) {
+        sorted[firstOfRank[std::size_t(choice.rank)]++] = choice;
+    }
+    return sorted;
 }
 
-// From the nearest to the farthest of five bands of distance.
-std::size_t bandOf(int gap)
-{
-    return gap < 6 ? 0 : gap < 10 ? 1 : gap < 15 ? 2 : gap < 20 ? 3 : 4;
-}
-
-// The best box inside the frame in each part of the space around the anchor, by sector and
-// distance, best first: boxes in one part mostly lie over each other and so fail together, so
-// one for each part is enough.
+// Every box inside the frame beside the anchor, best first. Boxes that lie over each other all
+// stay: which of them leaves room for the other labels only the search can tell.
 std::vector<Choice> choicesFor(const LabelRequest& label, const std::vector<Point>& dots,
                                const std::vector<BoardLine>& lines)
 {
-    constexpr std::size_t sectors = 16;
-    constexpr std::size_t bands = 5;
-    std::array<std::optional<Choice>, sectors * bands> bestInPart;
+    std::vector<Choice> choices;
     const Point anchor = label.anchor;
-    for (int top = anchor.y - farthest - label.height; top <= anchor.y + farthest + 1; ++top) {
+    for (int top = anchor.y - farthest - label.height; top <= anchor.y + farthest + 1;
+         top += boxPitch) {
         for (int left = anchor.x - farthest - label.width; left <= anchor.x + farthest + 1;
-             ++left) {
+             left += boxPitch) {
             const PixelBox box{left, top, label.width, label.height};
             const int gap = gapTo(box, anchor);
             if (gap < nearest || gap > farthest || !insideTheFrame(box)) {
@@ -155,41 +158,37 @@ std::vector<Choice> choicesFor(const LabelRequest& label, const std::vector<Poin
             // Above reads better than below, as on a map.
             const bool below = 2 * top + label.height > 2 * anchor.y + 1;
             const int covered = coveredByBox(box, dots, lines);
-            const int rank = (covered * 32 + gap) * 2 + (below ? 1 : 0);
-            std::optional<Choice>& best = bestInPart[sectorOf(box, anchor) * bands + bandOf(gap)];
-            if (!best || rank < best->rank) {
-                best = Choice{box, covered, rank};
-            }
+            choices.push_back({box, covered, (covered * 32 + gap) * 2 + (below ? 1 : 0)});
         }
     }
-    std::vector<Choice> choices;
-    for (const std::optional<Choice>& best : bestInPart) {
-        if (best) {
-            choices.push_back(*best);
-        }
-    }
-    std::stable_sort(choices.begin(), choices.end(),
-                     [](const Choice& a, const Choice& b) { return a.rank < b.rank; });
     if (choices.empty()) {
         // Too large for any place beside its anchor: against the frame's top left corner.
         choices.push_back({{frameMargin, frameMargin, label.width, label.height}, 0, 0});
     }
-    return choices;
+    return bestFirst(choices);
 }
 
-// A search through the choices of boxes, label by label, that drops a choice as soon as it covers
-// as much as the best found so far, and stops at the first that covers nothing.
+// A branch and bound search through the choices of boxes, label by label, for the boxes that
+// cover the fewest lines, dots and other boxes, the better ranked first where two cover as few.
+// Each box chosen makes the boxes of the labels still to choose that it meets cost one more, and
+// the least that each of those labels must still cover, added to what is covered so far, tells
+// when a branch can do no better than the best found: then it is dropped, and a box that leaves
+// some label nothing good enough is not tried at all.
 class Search
 {
 public:
     Search(const std::vector<LabelRequest>& labels, const std::vector<Point>& dots,
            const std::vector<BoardLine>& lines)
+        : options(labels.size()), open(labels.size() + 1, std::vector<Open>(labels.size())),
+          placed(labels.size()), chosen(labels.size())
     {
-        options.reserve(labels.size());
-        for (const LabelRequest& label : labels) {
-            options.push_back(choicesFor(label, dots, lines));
+        for (std::size_t label = 0; label < labels.size(); ++label) {
+            options[label] = choicesFor(labels[label], dots, lines);
+            for (std::size_t index = 0; index < options[label].size(); ++index) {
+                open[0][label].push_back({index, options[label][index].covered});
+            }
+            least += options[label].front().covered;
         }
-        chosen.resize(labels.size());
     }
 
     std::vector<PixelBox> run()
@@ -199,35 +198,101 @@ public:
     }
 
 private:
-    void choose(std::size_t label, int covered)
+    // A box still open to a label, and what it costs with the boxes chosen so far.
+    struct Candidate
     {
-        if (covered >= bestCovered || ++steps > searchSteps) {
-            return;
+        std::size_t option;
+        int cost;
+    };
+    using Open = std::vector<Candidate>;
+
+    static int leastCost(const Open& candidates)
+    {
+        int lowest = std::numeric_limits<int>::max();
+        for (const Candidate& candidate : candidates) {
+            lowest = std::min(lowest, candidate.cost);
         }
-        if (label == options.size()) {
+        return lowest;
+    }
+
+    // Chooses a box for one more label: the one with the fewest boxes still open, which fails
+    // soonest where the others leave it no room.
+    void choose(std::size_t depth, int covered)
+    {
+        const std::size_t count = options.size();
+        if (depth == count) {
             bestCovered = covered;
             best = chosen;
             return;
         }
-        for (const Choice& option : options[label]) {
-            if (covered + option.covered >= bestCovered) {
-                return; // and so would every option after it
+        const std::vector<Open>& here = open[depth];
+        std::size_t label = count;
+        int stillToCover = 0;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (placed[other]) {
+                continue;
             }
-            int more = option.covered;
-            for (std::size_t earlier = 0; earlier < label; ++earlier) {
-                more += boxesMeet(option.box, chosen[earlier], boxMargin);
-            }
-            chosen[label] = option.box;
-            choose(label + 1, covered + more);
-            if (bestCovered == 0) {
-                return;
+            stillToCover += leastCost(here[other]);
+            if (label == count || here[other].size() < here[label].size()) {
+                label = other;
             }
         }
+        stillToCover -= leastCost(here[label]);
+        placed[label] = true;
+        for (const Candidate& candidate : here[label]) {
+            ++steps;
+            const Choice& option = options[label][candidate.option];
+            if (covered + option.covered + stillToCover >= bestCovered) {
+                break; // the options go by what they cover alone: so would every one after it
+            }
+            const int coveredWith = covered + candidate.cost;
+            if (coveredWith + stillToCover >= bestCovered ||
+                !narrowAfter(depth, option.box, coveredWith + stillToCover)) {
+                continue;
+            }
+            chosen[label] = option.box;
+            choose(depth + 1, coveredWith);
+            if (bestCovered == least || steps > searchSteps) {
+                break;
+            }
+        }
+        placed[label] = false;
+    }
+
+    // What stays open to each label still to place once the box is chosen: false where one is
+    // left nothing that could still beat the best found. Bound is the least the whole layout can
+    // cover before the box is counted against the others.
+    bool narrowAfter(std::size_t depth, const PixelBox& box, int bound)
+    {
+        for (std::size_t later = 0; later < options.size(); ++later) {
+            if (placed[later]) {
+                continue;
+            }
+            const Open& before = open[depth][later];
+            Open& narrowed = open[depth + 1][later];
+            narrowed.clear();
+            const int others = bound - leastCost(before);
+            for (const Candidate& candidate : before) {
+                ++steps;
+                const int cost = candidate.cost +
+                                 boxesMeet(options[later][candidate.option].box, box, boxMargin);
+                if (others + cost < bestCovered) {
+                    narrowed.push_back({candidate.option, cost});
+                }
+            }
+            if (narrowed.empty() || steps > searchSteps) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::vector<std::vector<Choice>> options;
+    std::vector<std::vector<Open>> open; // at each depth of the search, for each later label
+    std::vector<bool> placed;
     std::vector<PixelBox> chosen;
     std::vector<PixelBox> best;
+    int least = 0; // what the labels cover at the least, each alone in its best box
     int bestCovered = std::numeric_limits<int>::max();
     int steps = 0;
 };

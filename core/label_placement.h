@@ -32,8 +32,9 @@ struct LabelRequest
 };
 
 // A box for each label, beside its anchor and inside the board, so that no box covers a line, a
-// dot or another box wherever the figure leaves room for that; where it does not, the boxes that
-// cover the fewest of them. Dots are the board's solid three-pixel dots.
+// dot or another box wherever the figure leaves room for that among the boxes on every second
+// pixel; where it does not, the boxes that cover the fewest of them, as far as a search of a
+// millisecond or two finds. Dots are the board's solid three-pixel dots.
 std::vector<PixelBox> placeLabels(const std::vector<LabelRequest>& labels,
                                   const std::vector<Point>& dots,
                                   const std::vector<BoardLine>& lines);

@@ -150,6 +150,7 @@ void TestBoardNotes::labelsLeaveTheFigureClear_data()
 {
     QTest::addColumn<SegmentPair>("pair");
     QTest::addColumn<Lettering>("lettering");
+    QTest::addColumn<QList<int>>("stagesDone"); // the stages of the explanation shown
     const std::vector<std::pair<const char*, SegmentPair>> crowded{
         {"typed defaults", typedDefaults},
         {"parallel", parallel},
@@ -164,13 +165,20 @@ void TestBoardNotes::labelsLeaveTheFigureClear_data()
         {"a segment of no length", {{100, 100}, {100, 100}, {100, 104}, {104, 100}}},
         {"four ends in a corner", {{6, 6}, {12, 10}, {8, 12}, {12, 6}}},
         {"four ends in the far corner", {{350, 290}, {344, 286}, {348, 284}, {344, 290}}},
+        {"four ends near a corner, room in one way", {{10, 4}, {3, 8}, {30, 3}, {29, 21}}},
+        {"a sign beside an arrow's head", {{212, 85}, {324, 238}, {93, 64}, {196, 223}}},
     };
+    const QList<int> everyStage{0, 1, 2, 3};
     for (const auto& [name, pair] : crowded) {
-        QTest::newRow(name) << pair << usual;
+        QTest::newRow(name) << pair << usual << everyStage;
     }
-    QTest::newRow("typed defaults, twice the font") << typedDefaults << large;
+    QTest::newRow("typed defaults, twice the font") << typedDefaults << large << everyStage;
     QTest::newRow("short segments, twice the font")
-        << SegmentPair{{150, 150}, {156, 154}, {151, 155}, {155, 149}} << large;
+        << SegmentPair{{150, 150}, {156, 154}, {151, 155}, {155, 149}} << large << everyStage;
+    // The board leaves no room beside the corner for the second inequality's two long signs
+    // and both names.
+    QTest::newRow("all four ends on one point in a corner")
+        << SegmentPair{{5, 5}, {5, 5}, {5, 5}, {5, 5}} << usual << QList<int>{0, 1, 3};
 }
 
 // Names only, then the first inequality's vectors and signs, then the second's.
@@ -178,7 +186,8 @@ void TestBoardNotes::labelsLeaveTheFigureClear()
 {
     QFETCH(SegmentPair, pair);
     QFETCH(Lettering, lettering);
-    for (const int parts : {0, 1, 2, 3}) {
+    QFETCH(QList<int>, stagesDone);
+    for (const int parts : stagesDone) {
         const BoardNotes notes = boardNotes(pair, {parts, std::nullopt}, lettering);
         const QString faults = faultsOf(notes, pair, lettering);
         QVERIFY2(faults.isEmpty(),
