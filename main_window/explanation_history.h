@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_canvas.h"
+#include "board_notes.h"
 #include "step_explanation.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ struct ExplanationState
     std::string verdict;
     Explained explained;
     BoardCanvas canvas;
+    BoardNotes notes; // as they were placed, when shown
 };
 
 // The states the explanation of the pair on the board has passed through since the pair was

@@ -31,10 +31,16 @@ ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame,
 
 void ExplanationViews::show(const ViewerState& state, const Explained& explained)
 {
+    showAgain(state, explained, {});
+}
+
+void ExplanationViews::showAgain(const ViewerState& state, const Explained& explained,
+                                 const BoardNotes& notes)
+{
     shownPair = ::shownPair(state);
     shownExplained = explained;
     showNumbers(state);
-    showNotesOnTheBoard();
+    showNotesOnTheBoard(notes);
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
 }
 
@@ -58,7 +64,7 @@ void ExplanationViews::toggleNumbersWindow()
 void ExplanationViews::showNotes(bool shown)
 {
     notesShown = shown;
-    showNotesOnTheBoard();
+    showNotesOnTheBoard({});
 }
 
 bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
@@ -102,11 +108,18 @@ void ExplanationViews::showNumbers(const ViewerState& state)
     }
 }
 
-void ExplanationViews::showNotesOnTheBoard()
+// The notes placed before are kept where they fit the letters; empty ones are placed afresh.
+void ExplanationViews::showNotesOnTheBoard(const BoardNotes& placed)
 {
     if (!notesShown || !shownPair) {
         board.setNotes({});
         return;
     }
-    board.setNotes(boardNotes(*shownPair, shownExplained, notesLettering(board.font())));
+    const Lettering lettering = notesLettering(board.font());
+    if (!placed.empty() && placed.fontFamily == lettering.family &&
+        placed.pixelSize == lettering.pixelSize) {
+        board.setNotes(placed);
+        return;
+    }
+    board.setNotes(boardNotes(*shownPair, shownExplained, lettering));
 }

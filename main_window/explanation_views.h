@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board_notes.h"
 #include "segment_pair.h"
 #include "step_explanation.h"
 #include "viewer_state.h"
@@ -33,6 +34,9 @@ public:
 
     // How far the explanation of the pair on the board has got, in the window's state.
     void show(const ViewerState& state, const Explained& explained);
+    // As show, with the names and vectors as they were placed for it before, where they were
+    // shown then in the same letters: the explanation taken back shows them where they were.
+    void showAgain(const ViewerState& state, const Explained& explained, const BoardNotes& notes);
     const Explained& explained() const { return shownExplained; }
 
     // F2: the numbers window opened or closed.
@@ -44,7 +48,7 @@ public:
 
 private:
     void showNumbers(const ViewerState& state);
-    void showNotesOnTheBoard();
+    void showNotesOnTheBoard(const BoardNotes& placed);
 
     StatusLine& statusLine;
     QWidget& statusFrame;

@@ -315,7 +315,7 @@ void TForm1::startAfresh()
 ExplanationState TForm1::explanationNow() const
 {
     return {viewerState.StepState, texts->status(), texts->verdict(), views->explained(),
-            ui->Image1->canvas()};
+            ui->Image1->canvas(), ui->Image1->notes()};
 }
 
 void TForm1::showExplanation(const ExplanationState& state)
@@ -324,7 +324,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     ui->Image1->setCanvas(state.canvas);
     texts->setStatus(state.status);
     texts->setVerdict(state.verdict);
-    showExplained(state.explained);
+    views->showAgain(viewerState, state.explained, state.notes);
     // Every state but the last had Step to press next.
     enabled->apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
