@@ -69,10 +69,18 @@ void appendArrow(std::string& svg, const NoteArrow& arrow)
     const std::string colour = colourText(arrow.colour);
     svg += "  <line x1=\"" + middle(arrow.from.x) + "\" y1=\"" + middle(arrow.from.y) + "\" x2=\"" +
            number(head.baseX) + "\" y2=\"" + number(head.baseY) + "\" stroke=\"" + colour +
-           "\" stroke-width=\"" + number(noteArrowWidth) + "\" stroke-linecap=\"round\"/>\n";
+           "\" stroke-width=\"" + number(noteLineWidth) + "\" stroke-linecap=\"round\"/>\n";
     svg += "  <polygon points=\"" + point(head.tipX, head.tipY) + " " +
            point(head.leftX, head.leftY) + " " + point(head.rightX, head.rightY) + "\" fill=\"" +
            colour + "\"/>\n";
+}
+
+void appendFlatRectangle(std::string& svg, const NoteLine& line)
+{
+    svg += "  <line x1=\"" + middle(line.from.x) + "\" y1=\"" + middle(line.from.y) + "\" x2=\"" +
+           middle(line.to.x) + "\" y2=\"" + middle(line.to.y) + "\" stroke=\"" +
+           colourText(line.colour) + "\" stroke-width=\"" + number(noteLineWidth) +
+           "\" stroke-linecap=\"round\"/>\n";
 }
 
 // The family the names were measured in, so that a renderer that has it sets them as the board
@@ -116,6 +124,9 @@ std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes,
         } else {
             appendRectangle(svg, stroke);
         }
+    }
+    for (const NoteLine& line : notes.flatRectangles) {
+        appendFlatRectangle(svg, line);
     }
     for (const NoteArrow& arrow : notes.arrows) {
         appendArrow(svg, arrow);

@@ -80,6 +80,15 @@ BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
         }
     }
 
+    if (explained.partsAnswered() == 3) {
+        for (const NoteLine segment : {NoteLine{pair.p1, pair.p2, firstSegmentColour},
+                                       NoteLine{pair.p3, pair.p4, secondSegmentColour}}) {
+            if (segment.from.x == segment.to.x || segment.from.y == segment.to.y) {
+                notes.flatRectangles.push_back(segment);
+            }
+        }
+    }
+
     std::vector<LabelRequest> requests;
     std::vector<Point> dots;
     for (const End end : ends) {

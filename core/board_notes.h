@@ -39,9 +39,18 @@ struct NoteArrow
     std::uint32_t colour = 0;
 };
 
-// An arrow's shaft, in board pixels: thicker than the board's own lines, which the vectors lie
-// over.
-constexpr double noteArrowWidth = 1.5;
+// A bounding rectangle of no width or no height, which the board's own drawing leaves out: the
+// line it is, from one end of its segment to the other, or the point.
+struct NoteLine
+{
+    Point from;
+    Point to;
+    std::uint32_t colour = 0;
+};
+
+// An arrow's shaft and a flat rectangle's line, in board pixels: thicker than the board's own
+// lines, which they lie over.
+constexpr double noteLineWidth = 1.5;
 
 // Where an arrow's head lies, in board coordinates, a pixel's centre at its column plus 0.5.
 struct ArrowHead
@@ -57,18 +66,20 @@ struct ArrowHead
 struct BoardNotes
 {
     std::vector<NoteArrow> arrows;
+    std::vector<NoteLine> flatRectangles;
     std::vector<NoteLabel> labels;
     std::string fontFamily; // of the labels, which were measured in it
     int pixelSize = 0;
 
-    bool empty() const { return arrows.empty() && labels.empty(); }
+    bool empty() const { return arrows.empty() && flatRectangles.empty() && labels.empty(); }
 };
 
 // The notes for the pair as far as the explanation has got. After the first inequality has been
 // announced, the vectors from p1 to p2, p3 and p4 in the first segment's red, with the signs of
 // d1 at p3 and d2 at p4; after the second, those from p3 to p4, p1 and p2 in the second segment's
 // blue, with the signs of d3 at p1 and d4 at p2; once the rectangles are checked, the names only,
-// which the rectangles' own colours then explain. Arrows of no length are left out.
+// which the rectangles' own colours then explain, with those of no width or no height drawn as
+// lines. Arrows of no length are left out.
 BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
                       const Lettering& lettering);
 

@@ -15,9 +15,12 @@ struct ExamplePair
 };
 
 // Each within the coordinate fields' ranges, so that it can be typed as well.
-inline constexpr std::array<ExamplePair, 7> examplePairs{{
+inline constexpr std::array<ExamplePair, 8> examplePairs{{
     {"Crossing", {{100, 100}, {200, 200}, {50, 220}, {150, 80}}},
     {"Apart", {{40, 60}, {140, 40}, {200, 200}, {320, 260}}},
+    // The second segment crosses the first's line beyond its end: only the second inequality
+    // tells.
+    {"Apart, across the first's line", {{100, 100}, {200, 100}, {300, 50}, {300, 150}}},
     {"Parallel", {{50, 50}, {150, 100}, {50, 150}, {150, 200}}},
     {"Touching at an end", {{60, 200}, {160, 100}, {160, 100}, {300, 180}}},
     {"One end on the other segment (a T)", {{100, 100}, {200, 100}, {150, 100}, {150, 200}}},

@@ -14,13 +14,20 @@ void paintArrow(QPainter& painter, const NoteArrow& arrow)
 {
     const QColor colour = QColor::fromRgb(arrow.colour);
     const ArrowHead head = arrowHead(arrow);
-    painter.setPen(QPen(colour, noteArrowWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colour, noteLineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(arrow.from.x + 0.5, arrow.from.y + 0.5),
                      QPointF(head.baseX, head.baseY));
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(QPolygonF{QPointF(head.tipX, head.tipY), QPointF(head.leftX, head.leftY),
                                   QPointF(head.rightX, head.rightY)});
+}
+
+void paintLine(QPainter& painter, const NoteLine& line)
+{
+    painter.setPen(QPen(QColor::fromRgb(line.colour), noteLineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(line.from.x + 0.5, line.from.y + 0.5),
+                     QPointF(line.to.x + 0.5, line.to.y + 0.5));
 }
 
 } // namespace
@@ -40,6 +47,9 @@ void paintNotes(QPainter& painter, const BoardNotes& notes, const QFont& font)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const NoteLine& line : notes.flatRectangles) {
+        paintLine(painter, line);
+    }
     for (const NoteArrow& arrow : notes.arrows) {
         paintArrow(painter, arrow);
     }

@@ -75,6 +75,8 @@ void TestExamplePairs::eachExampleShowsItsCase_data()
     QTest::newRow("crossing") << "Crossing" << true << Decision::SegmentsCross << 5
                               << "crossing inside both";
     QTest::newRow("apart") << "Apart" << false << Decision::FirstInequalityFails << 2 << "apart";
+    QTest::newRow("across the line") << "Apart, across the first's line" << false
+                                     << Decision::SecondInequalityFails << 3 << "apart";
     QTest::newRow("parallel") << "Parallel" << false << Decision::FirstInequalityFails << 2
                               << "parallel";
     QTest::newRow("touching") << "Touching at an end" << true << Decision::SegmentsCross << 5

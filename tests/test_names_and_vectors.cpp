@@ -75,6 +75,7 @@ private slots:
     void eachInequalityShowsItsVectors();
     void namesStandBesideTheirDots();
     void stepBackAndANewPairRedrawThem();
+    void flatRectanglesShowAsLines();
     void copyAndSaveTakeWhatIsShown();
 
 private:
@@ -178,6 +179,26 @@ void TestNamesAndVectors::stepBackAndANewPairRedrawThem()
     constructPair(*form, parallel);
     QVERIFY(vectorShown(boardPixels(*form), parallel.p1, parallel.p4, isReddish));
     QVERIFY(!vectorShown(boardPixels(*form), typedDefaults.p1, typedDefaults.p4, isReddish));
+}
+
+// The T: the first segment is horizontal and the second vertical, so that Step 4's rectangles
+// have no height and no width, which the board alone leaves out.
+void TestNamesAndVectors::flatRectanglesShowAsLines()
+{
+    const SegmentPair t{{100, 100}, {200, 100}, {150, 100}, {150, 200}};
+    constructPair(*form, t);
+    for (int press = 0; press < 4; ++press) {
+        step();
+    }
+    const QImage plain = boardPixels(*form);
+    QVERIFY(!vectorShown(plain, {100, 100}, {140, 100}, isReddish));
+    QVERIFY(!vectorShown(plain, {150, 110}, {150, 200}, isBluish));
+
+    toggle();
+    QVERIFY(vectorShown(boardPixels(*form), {100, 100}, {140, 100}, isReddish));
+    QVERIFY(vectorShown(boardPixels(*form), {150, 110}, {150, 200}, isBluish));
+    pressKey(Qt::Key_Backspace); // before Step 4: no rectangles
+    QVERIFY(!vectorShown(boardPixels(*form), {150, 110}, {150, 200}, isBluish));
 }
 
 void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()

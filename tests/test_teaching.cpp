@@ -279,11 +279,11 @@ void TestTeaching::examplesDefineTheirPair()
     for (QAction* example : examples->actions()) {
         names << example->text();
     }
-    QCOMPARE(names, (QStringList{"Crossing", "Apart", "Parallel", "Touching at an end",
-                                 "One end on the other segment (a T)", "Collinear and overlapping",
-                                 "Collinear and apart"}));
+    QCOMPARE(names, (QStringList{"Crossing", "Apart", "Apart, across the first's line", "Parallel",
+                                 "Touching at an end", "One end on the other segment (a T)",
+                                 "Collinear and overlapping", "Collinear and apart"}));
 
-    examples->actions().at(6)->trigger();
+    examples->actions().at(7)->trigger();
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 40)  (100; 100)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(160; 160)  (250; 250)"));
     QCOMPARE(field(*form, "SpinEdit4")->value(), 250);
