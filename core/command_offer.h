@@ -10,6 +10,7 @@
 
 // The main window's commands beyond its switched controls, each with its menu entry or its key.
 enum class Command {
+    Step,
     StepBack,
     Restart,
     Examples,
@@ -23,10 +24,20 @@ enum class Command {
     Exit,
 };
 
-inline constexpr std::array<Command, 11> windowCommands{
-    Command::StepBack,      Command::Restart, Command::Examples, Command::NamesAndVectors,
-    Command::NumbersWindow, Command::Paste,   Command::Copy,     Command::Save,
-    Command::SaveTactile,   Command::Help,    Command::Exit};
+inline constexpr std::array<Command, 12> windowCommands{
+    Command::Step,
+    Command::StepBack,
+    Command::Restart,
+    Command::Examples,
+    Command::NamesAndVectors,
+    Command::NumbersWindow,
+    Command::Paste,
+    Command::Copy,
+    Command::Save,
+    Command::SaveTactile,
+    Command::Help,
+    Command::Exit,
+};
 
 // Which switched controls are enabled, as the enable rules have left them.
 class ControlStates
@@ -62,12 +73,14 @@ struct WindowSituation
     bool canRestart = false;  // that, or the pair came in the middle of an explanation
 };
 
-// Whether the command may be given now. Step back and Restart go back to where the explanation
-// stood before, or Restart to its beginning; an example and a paste define a pair as Construct
-// does, so they wait while it does, for the end of point entry.
+// Whether the command may be given now. Step is the Step button's command; Step back and Restart go
+// back to where the explanation stood before, or Restart to its beginning; an example and a paste
+// define a pair as Construct does, so they wait while it does, for the end of point entry.
 constexpr bool isOffered(Command command, const WindowSituation& situation)
 {
     switch (command) {
+    case Command::Step:
+        return situation.controls.isEnabled(Control::Step);
     case Command::StepBack:
         return situation.canStepBack;
     case Command::Restart:

@@ -6,6 +6,7 @@
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@ NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(ne
     // or select it.
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);
+    text->installEventFilter(this);
     text->setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
@@ -40,6 +42,29 @@ NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(ne
     const QMargins margins = layout->contentsMargins() + text->contentsMargins();
     resize(metrics.averageCharWidth() * columns + margins.left() + margins.right() + 16,
            metrics.lineSpacing() * lines + margins.top() + margins.bottom() + 16);
+}
+
+// The keys that walk the text are its own, before the main window's commands that a clicker
+// gives with some of them (Page Down, the arrows, Home).
+bool NumbersWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text && event->type() == QEvent::ShortcutOverride) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NumbersWindow::setNumbers(const QString& numbers)

@@ -24,6 +24,8 @@ public:
     // Closing from the keyboard gives the focus back to where it was when the window opened.
     void done(int result) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTextEdit* text = nullptr;
     QPointer<QWidget> focusBefore;

@@ -6,6 +6,7 @@
 #include "integer_text.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -78,6 +79,21 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
         enabled |= StepDownEnabled;
     }
     return enabled;
+}
+
+// Page Up and Page Down step the number by ten, before the window's commands that a clicker gives
+// with them.
+bool SpinEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
+            key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractSpinBox::event(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event)

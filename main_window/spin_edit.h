@@ -31,6 +31,7 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
 
 protected:
+    bool event(QEvent* event) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
 

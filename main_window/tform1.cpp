@@ -63,6 +63,7 @@ void TForm1::connectCommands()
     const auto run = [this](Command command, void (TForm1::*handler)()) {
         connect(commands->action(command), &QAction::triggered, this, handler);
     };
+    run(Command::Step, &TForm1::Button4Click);
     run(Command::StepBack, &TForm1::stepBack);
     run(Command::Restart, &TForm1::restartExplanation);
     run(Command::Paste, &TForm1::pastePair);
@@ -314,8 +315,8 @@ void TForm1::startAfresh()
 
 ExplanationState TForm1::explanationNow() const
 {
-    return {viewerState.StepState, texts->status(), texts->verdict(), views->explained(),
-            ui->Image1->canvas(), ui->Image1->notes()};
+    return {viewerState.StepState, texts->status(),      texts->verdict(),
+            views->explained(),    ui->Image1->canvas(), ui->Image1->notes()};
 }
 
 void TForm1::showExplanation(const ExplanationState& state)

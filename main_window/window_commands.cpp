@@ -6,6 +6,7 @@
 #include "accessible_menu.h"
 #include "example_pairs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,8 +28,13 @@ WindowCommands::WindowCommands(QWidget& window)
     : QObject(&window), window(window), menu(std::make_unique<QMenu>())
 {
     installMenuAccessibility(); // before a screen reader first asks about the menu
-    add(Command::StepBack, "stepBack", tr("Step back"), Qt::Key_Backspace);
-    add(Command::Restart, "restartExplanation", tr("Restart the explanation"), {});
+    // A presenter's clicker sends Page Down and Page Up, or the arrow keys. A focused field keeps
+    // them for its own text and number.
+    add(Command::Step, "step", tr("Step"), Qt::Key_PageDown)
+        ->setShortcuts({Qt::Key_PageDown, Qt::Key_Right});
+    add(Command::StepBack, "stepBack", tr("Step back"), Qt::Key_Backspace)
+        ->setShortcuts({Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_Left});
+    add(Command::Restart, "restartExplanation", tr("Restart the explanation"), Qt::Key_Home);
     addExamples();
     menu->addSeparator();
     add(Command::NamesAndVectors, "namesAndVectors", tr("Names and vectors"), Qt::Key_F3)
@@ -47,6 +53,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Exit, "exit", tr("Exit"), Qt::CTRL | Qt::Key_Q)
         ->setShortcutContext(Qt::ApplicationShortcut);
     addMenuKeys();
+    keepClickerKeysFromButtons();
     connect(menu.get(), &QMenu::aboutToHide, this, &WindowCommands::menuClosed);
 }
 
@@ -122,6 +129,30 @@ void WindowCommands::addExamples()
                 [this, &example] { emit exampleChosen(example); });
     }
     add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
+}
+
+// Where Step or Step back cannot be given, a button would take the clicker's arrows to move the
+// focus on, into a field that then keeps the keys: the buttons leave them alone.
+void WindowCommands::keepClickerKeysFromButtons()
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        button->installEventFilter(this);
+    }
+}
+
+bool WindowCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const auto isClickerKey = [&pressed](const QAction* command) {
+            return command->shortcuts().contains(pressed);
+        };
+        if (isClickerKey(action(Command::Step)) || isClickerKey(action(Command::StepBack))) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowCommands::addMenuKeys()

@@ -44,6 +44,8 @@ public:
     // A right click's menu, over the main window.
     void popUpMenuAt(QPoint at);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void exampleChosen(const ExamplePair& example);
     void menuClosed();
@@ -52,6 +54,7 @@ private:
     QAction* add(Command command, const char* name, const QString& text, const QKeySequence& key);
     void addExamples();
     void addMenuKeys();
+    void keepClickerKeysFromButtons();
 
     QWidget& window;
     std::unique_ptr<QMenu> menu; // a window of its own, not one of the form's controls

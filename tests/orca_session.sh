@@ -153,8 +153,9 @@ xdotool key Return
 # The window's menu from the keyboard: spoken as it opens, on its first entry, and each entry with
 # its key; a checkable one checked or not.
 xdotool windowfocus "$window"
-key shift+F10 "Step back Backspace."
-key Down "Restart the explanation."
+key shift+F10 "Step PgDown."
+key Down "Step back Backspace."
+key Down "Restart the explanation home."
 key Down "Examples."
 key Down "Names and vectors checked F3."
 key Down "Numbers of the test F2."

@@ -210,7 +210,7 @@ menu = within(5, open_menu)
 if menu is None:
     fail("the open menu is not among the application's windows")
 entries = [menu.getChildAtIndex(index).name for index in range(menu.childCount)]
-if entries[:3] != ["Step back", "Restart the explanation", "Examples"]:
+if entries[:4] != ["Step", "Step back", "Restart the explanation", "Examples"]:
     fail(f"the menu's entries are {entries}")
 print("menu:", ", ".join(name for name in entries if name))
 subprocess.run(["xdotool", "key", "Escape"], check=True)

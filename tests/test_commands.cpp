@@ -53,14 +53,14 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
              {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
             boardClickAt(form, p);
         }
-    }) << defining + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4"};
+    }) << defining + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("a pair defined")
         << Steps([](TForm1& form) { constructPair(form, pairs::typedDefaults); })
-        << defining + QStringList{"Button2", "Button5", "Button1", "Button4"};
+        << defining + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("one step") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);
-    }) << goingBack + QStringList{"Button2", "Button5", "Button1", "Button4"};
+    }) << goingBack + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("a conclusion") << Steps([](TForm1& form) {
         constructPair(form, pairs::parallel);
         step(form);
@@ -72,13 +72,16 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         step(form);
         action(form, "stepBack")->trigger();
         action(form, "stepBack")->trigger();
-    }) << defining + QStringList{"Button2", "Button5", "Button1", "Button4"};
-    QTest::newRow("a pair put in at a stage it does not reach") << Steps([](TForm1& form) {
-        constructPair(form, pairs::typedDefaults);
-        step(form);
-        step(form);
-        constructPair(form, pairs::parallel);
-    }) << defining + QStringList{"restartExplanation", "Button2", "Button5", "Button1", "Button4"};
+    }) << defining + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
+    QTest::newRow("a pair put in at a stage it does not reach")
+        << Steps([](TForm1& form) {
+               constructPair(form, pairs::typedDefaults);
+               step(form);
+               step(form);
+               constructPair(form, pairs::parallel);
+           })
+        << defining + QStringList{
+                          "restartExplanation", "Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);

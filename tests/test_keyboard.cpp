@@ -36,6 +36,9 @@ private slots:
     void goingBackFromAConclusionGivesStepTheFocus_data();
     void goingBackFromAConclusionGivesStepTheFocus();
     void aPairToStartWithGivesStepTheFocus();
+    void aClickerStepsWhereNoFieldHasTheFocus_data();
+    void aClickerStepsWhereNoFieldHasTheFocus();
+    void inAFieldTheClickersKeysEditIt();
     void f1OpensTheHelpWindowFromEitherWindow();
     void ctrlQEndsTheProgramFromEitherWindow_data();
     void ctrlQEndsTheProgramFromEitherWindow();
@@ -200,6 +203,71 @@ void TestKeyboard::aPairToStartWithGivesStepTheFocus()
     press(Qt::Key_Space);
     QCOMPARE(labelText(*form, "Label16"),
              QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
+}
+
+void TestKeyboard::aClickerStepsWhereNoFieldHasTheFocus_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<Qt::Key>("forward");
+    QTest::addColumn<Qt::Key>("back");
+    QTest::newRow("Page Down and Page Up on Step")
+        << "Button4" << Qt::Key_PageDown << Qt::Key_PageUp;
+    QTest::newRow("arrows on Step") << "Button4" << Qt::Key_Right << Qt::Key_Left;
+    QTest::newRow("Page Down and Page Up on Clear")
+        << "Button1" << Qt::Key_PageDown << Qt::Key_PageUp;
+    QTest::newRow("arrows on Random") << "Button2" << Qt::Key_Right << Qt::Key_Left;
+}
+
+// Through to the conclusion, which parks the focus in the window, and back; Home restarts.
+void TestKeyboard::aClickerStepsWhereNoFieldHasTheFocus()
+{
+    QFETCH(QString, focused);
+    QFETCH(Qt::Key, forward);
+    QFETCH(Qt::Key, back);
+    constructPair(*form, pairs::secondFails);
+    control<QWidget>(*form, qPrintable(focused))->setFocus(Qt::TabFocusReason);
+    press(forward);
+    QCOMPARE(labelText(*form, "Label16"), QString(messages::step1));
+    press(forward);
+    press(forward);
+    QCOMPARE(labelText(*form, "Label16"), QString(messages::step3Fails));
+    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!action(*form, "step")->isEnabled());
+    press(forward); // Step waits at the conclusion, the focus where it was
+    QCOMPARE(focusedControl(), focused == "Button4" ? QStringLiteral("TForm1") : focused);
+    QCOMPARE(labelText(*form, "Label16"), QString(messages::step3Fails));
+
+    press(back);
+    QCOMPARE(labelText(*form, "Label16"), QString(messages::step2));
+    QCOMPARE(focusedControl(), focused); // Step's, parked at the conclusion, given back
+    press(Qt::Key_Home);
+    QCOMPARE(labelText(*form, "Label16"), QString());
+    press(forward);
+    QCOMPARE(labelText(*form, "Label16"), QString(messages::step1));
+}
+
+// The field's own keys: Page Up and Page Down step its number, the arrows move its cursor, Home
+// goes to its start; the explanation stays where it was.
+void TestKeyboard::inAFieldTheClickersKeysEditIt()
+{
+    clickButton(button(*form, "Button5"));
+    SpinEdit* x1 = field(*form, "SpinEdit1");
+    x1->setFocus(Qt::TabFocusReason);
+    const int before = x1->value();
+    press(Qt::Key_PageUp);
+    QCOMPARE(x1->value(), before + 10);
+    press(Qt::Key_PageDown);
+    press(Qt::Key_PageDown);
+    QCOMPARE(x1->value(), before - 10);
+    auto* text = x1->findChild<QLineEdit*>();
+    text->setCursorPosition(1);
+    press(Qt::Key_Right);
+    QCOMPARE(text->cursorPosition(), 2);
+    press(Qt::Key_Left);
+    press(Qt::Key_Home);
+    QCOMPARE(text->cursorPosition(), 0);
+    QCOMPARE(labelText(*form, "Label16"), QString());
+    QCOMPARE(focusedControl(), QStringLiteral("SpinEdit1"));
 }
 
 void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()

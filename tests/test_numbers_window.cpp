@@ -94,6 +94,16 @@ void TestNumbersWindow::theTextCanBeSelectedAndCopiedFromTheKeyboard()
     pressKey(Qt::CTRL | Qt::Key_C);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString(typedFirstFactors) + '\n' + typedFirstProduct);
+
+    // The keys that walk the text, though the main window steps with some of them.
+    pressKey(Qt::Key_PageUp);
+    pressKey(Qt::Key_PageDown); // to the last line
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Left);
+    pressKey(Qt::SHIFT | Qt::Key_Home);
+    pressKey(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(typedFirstProduct).chopped(1));
+    QCOMPARE(form->state().StepState, 2);
 }
 
 void TestNumbersWindow::closingGivesTheFocusBack_data()

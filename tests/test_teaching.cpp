@@ -615,9 +615,9 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
         }
     }
     QCOMPARE(entries,
-             (QStringList{"Step back Backspace", "Restart the explanation", "Examples",
-                          "Names and vectors F3", "Numbers of the test F2", "Paste a pair Ctrl+V",
-                          "Copy Ctrl+C", "Save the figure... Ctrl+S",
+             (QStringList{"Step PgDown", "Step back Backspace", "Restart the explanation Home",
+                          "Examples", "Names and vectors F3", "Numbers of the test F2",
+                          "Paste a pair Ctrl+V", "Copy Ctrl+C", "Save the figure... Ctrl+S",
                           "Save for tactile printing...", "Help F1", "Exit Ctrl+Q"}));
     menu->close();
 
