@@ -16,6 +16,7 @@ enum class Command {
     Examples,
     NamesAndVectors,
     NumbersWindow,
+    MoveEnds,
     Paste,
     Copy,
     Save,
@@ -24,18 +25,11 @@ enum class Command {
     Exit,
 };
 
-inline constexpr std::array<Command, 12> windowCommands{
-    Command::Step,
-    Command::StepBack,
-    Command::Restart,
-    Command::Examples,
-    Command::NamesAndVectors,
-    Command::NumbersWindow,
-    Command::Paste,
-    Command::Copy,
-    Command::Save,
-    Command::SaveTactile,
-    Command::Help,
+inline constexpr std::array<Command, 13> windowCommands{
+    Command::Step,     Command::StepBack,        Command::Restart,
+    Command::Examples, Command::NamesAndVectors, Command::NumbersWindow,
+    Command::MoveEnds, Command::Paste,           Command::Copy,
+    Command::Save,     Command::SaveTactile,     Command::Help,
     Command::Exit,
 };
 
@@ -90,6 +84,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
         return situation.controls.isEnabled(Control::Construct);
     case Command::NamesAndVectors:
     case Command::NumbersWindow:
+    case Command::MoveEnds:
     case Command::Copy:
     case Command::Save:
     case Command::SaveTactile:

@@ -25,11 +25,13 @@ std::string rectangleName(const char* segment, Point a, Point b)
            range(a.y, b.y);
 }
 
-// Where the two ends of the other segment lie against the line through a segment, from the signs
-// of an inequality's two cross terms.
-std::string sides(const SegmentPair& pair, std::size_t firstTerm, const char* ends,
-                  const char* line)
+} // namespace
+
+std::string sidesInWords(const SegmentPair& pair, int inequality)
 {
+    const std::size_t firstTerm = inequality == 0 ? 0 : 2;
+    const char* ends = inequality == 0 ? "p3 and p4" : "p1 and p2";
+    const char* line = inequality == 0 ? "p1 and p2" : "p3 and p4";
     const ExactProduct a = exactCross(pair, crossTerms[firstTerm]);
     const ExactProduct b = exactCross(pair, crossTerms[firstTerm + 1]);
     const std::string first = "p" + std::to_string(pointNumber(crossTerms[firstTerm].a));
@@ -47,8 +49,6 @@ std::string sides(const SegmentPair& pair, std::size_t firstTerm, const char* en
     return std::string(ends) + " lie on the same side of" + through;
 }
 
-} // namespace
-
 FigureInWords figureInWords(const SegmentPair& pair, const Explained& explained)
 {
     FigureInWords figure;
@@ -64,10 +64,10 @@ FigureInWords figureInWords(const SegmentPair& pair, const Explained& explained)
     words = "Two segments: the first from " + at(pair.p1) + " to " + at(pair.p2) +
             ", the second from " + at(pair.p3) + " to " + at(pair.p4) + ".";
     if (explained.partsAsked() >= 1) {
-        words += ' ' + sides(pair, 0, "p3 and p4", "p1 and p2");
+        words += ' ' + sidesInWords(pair, 0);
     }
     if (explained.partsAsked() >= 2) {
-        words += ' ' + sides(pair, 2, "p1 and p2", "p3 and p4");
+        words += ' ' + sidesInWords(pair, 1);
     }
     if (explained.partsAnswered() >= 3) { // Step 4 has drawn them
         figure.parts.push_back({rectangleName("first", pair.p1, pair.p2), pair.p1, pair.p2});

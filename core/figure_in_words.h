@@ -29,3 +29,8 @@ struct FigureInWords
 };
 
 FigureInWords figureInWords(const SegmentPair& pair, const Explained& explained);
+
+// Where the other segment's two ends lie against the line through a segment, from the signs of
+// the inequality's two cross terms: the first inequality's (0), p3 and p4 against the line through
+// p1 and p2, or the second's (1). "p3 and p4 lie on opposite sides of the line through p1 and p2."
+std::string sidesInWords(const SegmentPair& pair, int inequality);

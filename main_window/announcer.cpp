@@ -55,6 +55,18 @@ void Announcer::sayNamesAndVectors(bool shown)
     say(shown ? tr("Names and vectors shown.") : tr("Names and vectors hidden."));
 }
 
+void Announcer::sayMovingTheEnds(bool on)
+{
+    say(on ? tr("Moving the ends: drag an end on the board, or on the board choose one with 1 to "
+                "4 and move it with the arrow keys, with Shift by ten.")
+           : tr("Moving the ends off."));
+}
+
+void Announcer::sayChosenEnd(End end, Point at)
+{
+    say(tr("p%1 chosen, at x %2, y %3.").arg(pointNumber(end)).arg(at.x).arg(at.y));
+}
+
 void Announcer::saySaved(const QString& fileName)
 {
     say(tr("Saved to %1.").arg(fileName));

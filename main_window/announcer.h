@@ -32,6 +32,8 @@ public:
     void saySteppedBack(int stage, const std::string& message);
     void sayRestarted();
     void sayNamesAndVectors(bool shown);
+    void sayMovingTheEnds(bool on);
+    void sayChosenEnd(End end, Point at);
     void saySaved(const QString& fileName);
 
     QString text() const { return spoken; }

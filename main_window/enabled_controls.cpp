@@ -19,11 +19,17 @@ void EnabledControls::apply(const EnableRule& rule)
 void EnabledControls::show()
 {
     for (const Control control : switchedControls) {
-        if (controls.isEnabled(control)) {
+        if (controls.isEnabled(control) || (control == Control::Board && boardKept)) {
             switchedControl(form, control)->setEnabled(true);
         } else {
             focusParking.disable(switchedControl(form, control));
         }
     }
     commands.offer({controls, history.canGoBack(), history.canRestart()});
+}
+
+void EnabledControls::keepBoardEnabled(bool kept)
+{
+    boardKept = kept;
+    show();
 }

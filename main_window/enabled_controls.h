@@ -30,6 +30,9 @@ public:
     void apply(const EnableRule& rule);
     // Every control and command as the window's state allows it now.
     void show();
+    // While the ends are moved, the board stays enabled whatever the table says of it: it then
+    // takes no points, but the mouse and the keys that move the ends.
+    void keepBoardEnabled(bool kept);
 
 private:
     const Ui::TForm1& form;
@@ -37,4 +40,5 @@ private:
     WindowCommands& commands;
     const ExplanationHistory& history;
     ControlStates controls;
+    bool boardKept = false;
 };

@@ -9,10 +9,13 @@
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
 #include "enabled_controls.h"
+#include "end_mover.h"
+#include "end_moves.h"
 #include "example_pairs.h"
 #include "explanation_history.h"
 #include "explanation_views.h"
 #include "form_set_up.h"
+#include "move_narration.h"
 #include "random_pair.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
@@ -34,6 +37,8 @@ TForm1::TForm1(QWidget* parent)
     enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history);
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
+    mover = new EndMover(*ui->Image1);
+    narration = new MoveNarration(*announcer);
     connectControls();
     connectCommands();
     commands->describeKeysOn(*ui->Button4, *ui->Button5, *ui->Button6, *ui->Button3);
@@ -78,6 +83,10 @@ void TForm1::connectCommands()
             &Announcer::sayNamesAndVectors);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
+    connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
+    connect(mover, &EndMover::moveAsked, this, &TForm1::moveEnd);
+    connect(mover, &EndMover::moveEnded, narration, &MoveNarration::ended);
+    connect(mover, &EndMover::endChosen, this, &TForm1::sayChosenEnd);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -144,6 +153,19 @@ void TForm1::Button3Click()
 // Step: one stage of the explanation of the crossing test on the pair.
 void TForm1::Button4Click()
 {
+    const StepOutcome outcome = performStage();
+    showExplained(outcome.explained);
+    history->record(explanationNow());
+    // Last, so that at a conclusion it comes after the focus has moved to the window.
+    if (outcome.status) {
+        ui->Label16->announce();
+    }
+}
+
+// The stage that Step performs next, on the board, the status line and the verdict; its numbers
+// and notes are the caller's to show.
+StepOutcome TForm1::performStage()
+{
     const StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
     if (outcome.drawsRectangles) {
         drawBoundingRectangles(*ui->Image1, viewerState.pair);
@@ -159,16 +181,18 @@ void TForm1::Button4Click()
     texts->showSegment(2, viewerState.pair);
     texts->showSegment(1, viewerState.pair);
     texts->showVerdict(viewerState.pair);
-    showExplained(outcome.explained);
-    history->record(explanationNow());
-    // Last, so that at a conclusion it comes after the focus has moved to the window.
-    if (outcome.status) {
-        ui->Label16->announce();
-    }
+    return outcome;
 }
 
 // Construct: the pair typed into the fields.
 void TForm1::Button5Click()
+{
+    constructFromFields();
+    startAfresh();
+    announcer->sayPair(viewerState.pair);
+}
+
+void TForm1::constructFromFields()
 {
     enabled->apply(enableRules::construct);
     viewerState.BoardLocked = true;
@@ -187,8 +211,6 @@ void TForm1::Button5Click()
     texts->showSegment(1, viewerState.pair);
     texts->showSegment(2, viewerState.pair);
     drawPair(*ui->Image1, pair);
-    startAfresh();
-    announcer->sayPair(viewerState.pair);
 }
 
 // Help: bring up the help window unless it is already shown, minimised or not.
@@ -223,6 +245,9 @@ void TForm1::Image1MouseMove(int X, int Y)
 // A click on the board fixes the next end point of point entry.
 void TForm1::Image1Click()
 {
+    if (mover->moves()) {
+        return; // the click ended a move of an end
+    }
     texts->setStatus({});
     const std::optional<EntryClick> click = entryClick(viewerState);
     if (!click) {
@@ -242,6 +267,37 @@ void TForm1::Image1Click()
     } else {
         showExplained(views->explained()); // the ends still to place
     }
+}
+
+// A move of an end defines the moved pair as Construct defines it from the fields, and takes the
+// explanation again from Step1 as far as what it had told still holds for the moved pair: a result
+// that the move changed goes, with every stage after it, so that nothing shown contradicts the
+// pair on the board.
+void TForm1::moveEnd(End end, Point to)
+{
+    const Point from = pointAt(viewerState.pair, end);
+    if (from.x == to.x && from.y == to.y) {
+        return;
+    }
+    const SegmentPair before = viewerState.pair;
+    const int told = views->explained().stagesDone;
+    SegmentPair moved = before;
+    pointAt(moved, end) = to;
+    const int holding = stagesStillHolding(before, moved, told);
+
+    putIntoFields(*ui, moved);
+    constructFromFields();
+    viewerState.StepState = 1;
+    Explained explained = explainedBefore(1);
+    history->start(explanationAt(explained));
+    for (int stage = 1; stage <= holding; ++stage) {
+        explained = performStage().explained;
+        history->record(explanationAt(explained));
+    }
+    showExplained(explained);
+    mover->setPair(viewerState.pair);
+    narration->moved(end, moved,
+                     holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
 }
 
 // Step back (Backspace): the explanation as it stood one press of Step ago.
@@ -311,6 +367,16 @@ void TForm1::startAfresh()
     showExplained(explainedBefore(viewerState.StepState));
     showWhetherTheBoardTakesPoints();
     history->start(explanationNow());
+    mover->setPair(shownPair(viewerState));
+    narration->startFrom(viewerState.pair);
+}
+
+// The state as a move takes the explanation again, before its names and vectors are placed.
+ExplanationState TForm1::explanationAt(const Explained& explained) const
+{
+    return {viewerState.StepState, texts->status(),
+            texts->verdict(),      explained,
+            ui->Image1->canvas(),  {}};
 }
 
 ExplanationState TForm1::explanationNow() const
@@ -326,6 +392,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     texts->setStatus(state.status);
     texts->setVerdict(state.verdict);
     views->showAgain(viewerState, state.explained, state.notes);
+    narration->startFrom(viewerState.pair);
     // Every state but the last had Step to press next.
     enabled->apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
@@ -340,6 +407,27 @@ void TForm1::showExplained(const Explained& explained)
 void TForm1::showWhetherTheBoardTakesPoints()
 {
     ui->Image1->setCursor(takesPoints(viewerState) ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+// F4: the ends of the pair shown follow the mouse and the keys on the board, which takes the
+// focus after the last field.
+void TForm1::moveTheEnds(bool on)
+{
+    mover->setOn(on);
+    if (on) {
+        // Qt leaves a control that takes no focus out of the tab order.
+        setTabOrder(ui->SpinEdit8, ui->Image1);
+        setTabOrder(ui->Image1, ui->Button5);
+    }
+    enabled->keepBoardEnabled(on);
+    showWhetherTheBoardTakesPoints();
+    announcer->sayMovingTheEnds(on);
+}
+
+void TForm1::sayChosenEnd(End end)
+{
+    narration->startFrom(viewerState.pair);
+    announcer->sayChosenEnd(end, pointAt(viewerState.pair, end));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

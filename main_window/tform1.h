@@ -16,6 +16,8 @@
 
 class Announcer;
 class BoardExchange;
+class EndMover;
+class MoveNarration;
 class EnabledControls;
 class ExplanationHistory;
 class ExplanationViews;
@@ -24,6 +26,7 @@ class WindowTexts;
 struct ExamplePair;
 struct ExplanationState;
 struct Explained;
+struct StepOutcome;
 
 namespace Ui {
 class TForm1;
@@ -70,6 +73,11 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
+    StepOutcome performStage();
+    void constructFromFields();
+    void moveEnd(End end, Point to);
+    void moveTheEnds(bool on);
+    void sayChosenEnd(End end);
     void stepBack();
     void restartExplanation();
     void pastePair();
@@ -82,6 +90,7 @@ private:
     void startAfresh();
     void defineExample(const ExamplePair& example);
     void saveFigure(QString (BoardExchange::*save)() const);
+    ExplanationState explanationAt(const Explained& explained) const;
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
     void showExplained(const Explained& explained);
@@ -99,4 +108,6 @@ private:
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
     Announcer* announcer = nullptr;
+    EndMover* mover = nullptr;
+    MoveNarration* narration = nullptr;
 };

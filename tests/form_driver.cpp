@@ -6,6 +6,7 @@
 #include "board.h"
 #include "spin_edit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -40,6 +41,19 @@ SpinEdit* field(const QWidget& window, const char* name)
 Board* board(const QWidget& window)
 {
     return control<Board>(window, "Image1");
+}
+
+QString said(QWidget& window)
+{
+    const QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+    for (int index = 0; index < shown->childCount(); ++index) {
+        const QAccessibleInterface* child = shown->child(index);
+        if (child->role() == QAccessible::Notification &&
+            child->object()->objectName() != "Label16") {
+            return child->text(QAccessible::Name);
+        }
+    }
+    return QStringLiteral("(no notification)");
 }
 
 QString focusedControl()

@@ -34,6 +34,9 @@ QString labelText(const QWidget& window, const char* name);
 bool textFits(const QWidget& window, const char* name);
 SpinEdit* field(const QWidget& window, const char* name);
 Board* board(const QWidget& window);
+// What the window's notification that is not the status line says, as a screen reader reads it
+// when it is shown.
+QString said(QWidget& window);
 // The name of the control that has the focus, a field's rather than its inner line edit's.
 QString focusedControl();
 

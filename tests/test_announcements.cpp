@@ -22,21 +22,6 @@ namespace {
 
 using Doing = std::function<void(TForm1&)>;
 
-// What the window's notification that is not the status line says, as a screen reader reads it
-// when it is shown.
-QString said(TForm1& form)
-{
-    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
-    for (int index = 0; index < window->childCount(); ++index) {
-        const QAccessibleInterface* child = window->child(index);
-        if (child->role() == QAccessible::Notification &&
-            child->object()->objectName() != "Label16") {
-            return child->text(QAccessible::Name);
-        }
-    }
-    return QStringLiteral("(no notification)");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Doing)

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "end_mover.h"
+
+#include "board.h"
+#include "end_moves.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int shiftedStep = 10;
+
+// The end that a key 1 to 4 chooses, on the main keys or the keypad.
+std::optional<End> endOfKey(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+    case Qt::Key_1:
+        return End::P1;
+    case Qt::Key_2:
+        return End::P2;
+    case Qt::Key_3:
+        return End::P3;
+    case Qt::Key_4:
+        return End::P4;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Where an arrow key, with Shift or without, moves an end: none for any other key.
+std::optional<Point> arrowStep(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers others = event.modifiers() & ~Qt::KeypadModifier;
+    if (others != Qt::NoModifier && others != Qt::ShiftModifier) {
+        return std::nullopt;
+    }
+    const int step = others == Qt::ShiftModifier ? shiftedStep : 1;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return Point{-step, 0};
+    case Qt::Key_Right:
+        return Point{step, 0};
+    case Qt::Key_Up:
+        return Point{0, -step};
+    case Qt::Key_Down:
+        return Point{0, step};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+EndMover::EndMover(Board& board) : QObject(&board), board(board)
+{
+    board.installEventFilter(this);
+}
+
+void EndMover::setOn(bool turnedOn)
+{
+    on = turnedOn;
+    taken.reset();
+    board.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void EndMover::setPair(std::optional<SegmentPair> shown)
+{
+    pair = shown;
+    if (!pair) {
+        taken.reset();
+    }
+}
+
+bool EndMover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &board || !moves()) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return pressed(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        return dragged(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        return released(*static_cast<QMouseEvent*>(event));
+    case QEvent::ShortcutOverride: {
+        // Before the arrows step the explanation, as a clicker's do elsewhere.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (endOfKey(key) || arrowStep(key)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        return keyPressed(*static_cast<QKeyEvent*>(event));
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+bool EndMover::pressed(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton) {
+        return false;
+    }
+    taken = endNear(*pair, board.pixelUnder(event));
+    if (taken) {
+        chosen = *taken;
+        board.setCursor(Qt::ClosedHandCursor);
+    }
+    return true; // a press away from the ends fixes nothing
+}
+
+bool EndMover::dragged(const QMouseEvent& event)
+{
+    const Point pixel = board.pixelUnder(event);
+    if (!taken) {
+        showPointerAt(pixel);
+        return true;
+    }
+    emit moveAsked(*taken, keptInTheFields(pixel));
+    return true;
+}
+
+bool EndMover::released(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton) {
+        return false; // the window's menu opens on a right click's release
+    }
+    if (const std::optional<End> let = taken) {
+        taken.reset();
+        showPointerAt(board.pixelUnder(event));
+        emit moveEnded(*let);
+    }
+    return true;
+}
+
+bool EndMover::keyPressed(const QKeyEvent& event)
+{
+    if (const std::optional<End> end = endOfKey(event)) {
+        chosen = *end;
+        emit endChosen(chosen);
+        return true;
+    }
+    if (const std::optional<Point> step = arrowStep(event)) {
+        const Point from = pointAt(*pair, chosen);
+        emit moveAsked(chosen, keptInTheFields({from.x + step->x, from.y + step->y}));
+        emit moveEnded(chosen);
+        return true;
+    }
+    return false;
+}
+
+void EndMover::showPointerAt(Point pixel)
+{
+    if (endNear(*pair, pixel)) {
+        board.setCursor(Qt::OpenHandCursor);
+    } else {
+        board.setCursor(Qt::ArrowCursor);
+    }
+}

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "segment_pair.h"
+
+#include <QObject>
+#include <optional>
+
+class Board;
+class QKeyEvent;
+class QMouseEvent;
+
+// The ends of the pair on the board moved with the mouse and the keyboard, while moving them is
+// on and a pair is shown. A press within reach of an end's dot takes it, and the drag moves it;
+// the pointer is an open hand where a press would take an end and a closed one while it moves.
+// The board takes the focus, where keys 1 to 4 choose p1 to p4 and the arrows move the chosen end
+// by a pixel, with Shift by ten. Every place is kept within the coordinate fields' ranges.
+class EndMover : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EndMover(Board& board);
+
+    void setOn(bool on);
+    bool isOn() const { return on; }
+    // The pair whose ends can be moved now; none while the board shows none, or takes points.
+    void setPair(std::optional<SegmentPair> pair);
+    // Whether the board's pointer and keys move ends now rather than fixing points.
+    bool moves() const { return on && pair.has_value(); }
+    End chosenEnd() const { return chosen; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void moveAsked(End end, Point to);
+    // The end taken with the mouse let go, or an end chosen from the keyboard.
+    void moveEnded(End end);
+    void endChosen(End end);
+
+private:
+    bool pressed(const QMouseEvent& event);
+    bool dragged(const QMouseEvent& event);
+    bool released(const QMouseEvent& event);
+    bool keyPressed(const QKeyEvent& event);
+    void showPointerAt(Point pixel);
+
+    Board& board;
+    bool on = false;
+    std::optional<SegmentPair> pair;
+    std::optional<End> taken; // by the mouse, until its release
+    End chosen = End::P1;     // for the keys
+};
