@@ -74,6 +74,9 @@ BoardNotes boardNotes(const SegmentPair& pair, const Explained& explained,
             }
         }
         for (const std::size_t term : {inequality->firstTerm, inequality->firstTerm + 1}) {
+            if (explained.partsShown() < explained.partsAsked()) {
+                break; // the signs wait for the learner's answer
+            }
             const std::size_t index = pointNumber(crossTerms[term].a) - 1;
             texts[index] = signedName(crossTerms[term].a, term, exactCross(pair, crossTerms[term]));
             colours[index] = inequality->colour;

@@ -17,6 +17,7 @@ enum class Command {
     NamesAndVectors,
     NumbersWindow,
     MoveEnds,
+    Predict,
     Paste,
     Copy,
     Save,
@@ -25,11 +26,20 @@ enum class Command {
     Exit,
 };
 
-inline constexpr std::array<Command, 13> windowCommands{
-    Command::Step,     Command::StepBack,        Command::Restart,
-    Command::Examples, Command::NamesAndVectors, Command::NumbersWindow,
-    Command::MoveEnds, Command::Paste,           Command::Copy,
-    Command::Save,     Command::SaveTactile,     Command::Help,
+inline constexpr std::array<Command, 14> windowCommands{
+    Command::Step,
+    Command::StepBack,
+    Command::Restart,
+    Command::Examples,
+    Command::NamesAndVectors,
+    Command::NumbersWindow,
+    Command::MoveEnds,
+    Command::Predict,
+    Command::Paste,
+    Command::Copy,
+    Command::Save,
+    Command::SaveTactile,
+    Command::Help,
     Command::Exit,
 };
 
@@ -85,6 +95,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::NamesAndVectors:
     case Command::NumbersWindow:
     case Command::MoveEnds:
+    case Command::Predict:
     case Command::Copy:
     case Command::Save:
     case Command::SaveTactile:

@@ -63,10 +63,10 @@ FigureInWords figureInWords(const SegmentPair& pair, const Explained& explained)
     std::string& words = figure.description;
     words = "Two segments: the first from " + at(pair.p1) + " to " + at(pair.p2) +
             ", the second from " + at(pair.p3) + " to " + at(pair.p4) + ".";
-    if (explained.partsAsked() >= 1) {
+    if (explained.partsShown() >= 1) {
         words += ' ' + sidesInWords(pair, 0);
     }
-    if (explained.partsAsked() >= 2) {
+    if (explained.partsShown() >= 2) {
         words += ' ' + sidesInWords(pair, 1);
     }
     if (explained.partsAnswered() >= 3) { // Step 4 has drawn them

@@ -24,11 +24,16 @@ struct Explained
 {
     int stagesDone = 0; // 0 to 5
     std::optional<Decision> decidedBy;
+    // While the learner predicts each step, what the part asked will answer waits for the answer:
+    // its numbers, its signs and which side of its line each end lies on.
+    bool resultsWait = false;
 
     // The parts whose question has been put, 0 to 3.
     int partsAsked() const;
     // The parts whose result has been told, 0 to 3.
     int partsAnswered() const;
+    // The parts whose numbers are shown: those asked, or while the results wait, those answered.
+    int partsShown() const { return resultsWait ? partsAnswered() : partsAsked(); }
 };
 
 // What the explanation has done when the next press of Step performs the stage, 1 to 5: the

@@ -194,10 +194,12 @@ const char* decisionText(Decision decision)
 
 std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 {
-    const int asked = explained.partsAsked();
+    const int asked = explained.partsShown();
     const int answered = explained.partsAnswered();
     if (asked == 0) {
-        return "Press Step to see the numbers of the test.";
+        return explained.partsAsked() == 0
+                   ? "Press Step to see the numbers of the test."
+                   : "Press Step and answer its question to see the numbers of the test.";
     }
     const auto result = [answered](int part, bool holds) {
         return answered >= part ? std::optional<bool>(holds) : std::nullopt;
@@ -225,12 +227,21 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
     return text;
 }
 
+std::string crossValue(const SegmentPair& pair, std::size_t term)
+{
+    std::string text = "d" + std::to_string(term + 1) + " = ";
+    appendDecimal(text, exactCross(pair, crossTerms[term]));
+    return text;
+}
+
 std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained)
 {
     if (explained.stagesDone == 0) {
         return {};
     }
-    const std::string before = stepNumbersText(pair, explainedBefore(explained.stagesDone));
+    Explained previous = explainedBefore(explained.stagesDone);
+    previous.resultsWait = explained.resultsWait;
+    const std::string before = stepNumbersText(pair, previous);
     const std::string now = stepNumbersText(pair, explained);
     std::set<std::string_view> shownBefore;
     forEachLine(before, [&shownBefore](std::string_view line) { shownBefore.insert(line); });

@@ -20,6 +20,9 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 // a screen reader to speak after the stage's message: what it adds, and nothing said before.
 std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained);
 
+// "d1 = -17000": the cross product of d1 to d4 (term 0 to 3).
+std::string crossValue(const SegmentPair& pair, std::size_t term);
+
 // What to do while no pair is shown: define one, or, once point entry has begun, click the ends
 // still to place.
 std::string whatToDoFirst(const EntryState& entry);

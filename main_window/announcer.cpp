@@ -67,6 +67,21 @@ void Announcer::sayChosenEnd(End end, Point at)
     say(tr("p%1 chosen, at x %2, y %3.").arg(pointNumber(end)).arg(at.x).arg(at.y));
 }
 
+void Announcer::sayPredicting(bool on)
+{
+    say(on ? tr("Predicting each step: Step asks first what the stage will tell.")
+           : tr("Predicting off."));
+}
+
+void Announcer::sayQuestion(const QString& question, const QStringList& answers)
+{
+    QString words = question;
+    for (int index = 0; index < answers.size(); ++index) {
+        words += ' ' + tr("%1: %2.").arg(index + 1).arg(answers[index]);
+    }
+    say(words);
+}
+
 void Announcer::saySaved(const QString& fileName)
 {
     say(tr("Saved to %1.").arg(fileName));

@@ -6,6 +6,7 @@
 #include "segment_pair.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     void sayNamesAndVectors(bool shown);
     void sayMovingTheEnds(bool on);
     void sayChosenEnd(End end, Point at);
+    void sayPredicting(bool on);
+    // The question with its answers and their keys.
+    void sayQuestion(const QString& question, const QStringList& answers);
     void saySaved(const QString& fileName);
 
     QString text() const { return spoken; }

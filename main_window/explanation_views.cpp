@@ -39,6 +39,7 @@ void ExplanationViews::showAgain(const ViewerState& state, const Explained& expl
 {
     shownPair = ::shownPair(state);
     shownExplained = explained;
+    shownExplained.resultsWait = resultsWait;
     showNumbers(state);
     showNotesOnTheBoard(notes);
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
@@ -116,7 +117,8 @@ void ExplanationViews::showNotesOnTheBoard(const BoardNotes& placed)
         return;
     }
     const Lettering lettering = notesLettering(board.font());
-    if (!placed.empty() && placed.fontFamily == lettering.family &&
+    // Placed without the wait, the notes would give the signs away.
+    if (!resultsWait && !placed.empty() && placed.fontFamily == lettering.family &&
         placed.pixelSize == lettering.pixelSize) {
         board.setNotes(placed);
         return;

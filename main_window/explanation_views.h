@@ -43,6 +43,8 @@ public:
     void toggleNumbersWindow();
     // F3.
     void showNotes(bool shown);
+    // While the learner predicts each step, what the part asked answers waits for the answer.
+    void setResultsWait(bool wait) { resultsWait = wait; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,5 +61,6 @@ private:
     Explained shownExplained;
     QString numbers;
     bool notesShown = false;
+    bool resultsWait = false;
     NumbersWindow* numbersWindow = nullptr; // made when first opened
 };

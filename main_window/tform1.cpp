@@ -16,6 +16,7 @@
 #include "explanation_views.h"
 #include "form_set_up.h"
 #include "move_narration.h"
+#include "predict_window.h"
 #include "random_pair.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
@@ -84,6 +85,7 @@ void TForm1::connectCommands()
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
+    connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
     connect(mover, &EndMover::moveAsked, this, &TForm1::moveEnd);
     connect(mover, &EndMover::moveEnded, narration, &MoveNarration::ended);
     connect(mover, &EndMover::endChosen, this, &TForm1::sayChosenEnd);
@@ -150,8 +152,16 @@ void TForm1::Button3Click()
     QCoreApplication::quit();
 }
 
-// Step: one stage of the explanation of the crossing test on the pair.
+// Step: one stage of the explanation of the crossing test on the pair; while the learner predicts
+// each step, first the question that the stage answers.
 void TForm1::Button4Click()
+{
+    if (!askBeforeTheStage()) {
+        performStep();
+    }
+}
+
+void TForm1::performStep()
 {
     const StepOutcome outcome = performStage();
     showExplained(outcome.explained);
@@ -160,6 +170,85 @@ void TForm1::Button4Click()
     if (outcome.status) {
         ui->Label16->announce();
     }
+}
+
+// The question that the stage Step performs next answers, put in the predict window: whether it
+// was put. Asked again while it stays open.
+bool TForm1::askBeforeTheStage()
+{
+    if (!predicting) {
+        return false;
+    }
+    const std::optional<Question> question =
+        questionBefore(viewerState.StepState, viewerState.pair);
+    if (!question) {
+        return false;
+    }
+    openQuestion = question;
+    QStringList answers;
+    for (const std::string& answer : answersTo(*question)) {
+        answers << QString::fromStdString(answer);
+    }
+    predictWindowMade().ask(QString::fromStdString(questionText(*question)), answers);
+    announcer->sayQuestion(QString::fromStdString(questionText(*question)), answers);
+    return true;
+}
+
+// An answer in the predict window: told right or wrong, and why, and then the stage performed as
+// Step performs it.
+void TForm1::answerTheQuestion(int answer)
+{
+    if (!openQuestion) {
+        return;
+    }
+    const Question question = *openQuestion;
+    openQuestion.reset();
+    const std::size_t right = rightAnswer(question, viewerState.pair);
+    predictions.answered(viewerState.StepState, std::size_t(answer) == right);
+    const QString reason = QString::fromStdString(reasonFor(question, viewerState.pair));
+    const QString told =
+        std::size_t(answer) == right
+            ? tr("Right. %1").arg(reason)
+            : tr("Not so: %1. %2")
+                  .arg(QString::fromStdString(answersTo(question)[right]).toLower(), reason);
+    const QString score = QString::fromStdString(predictions.score());
+    predictWindow->tell(told, score);
+    announcer->say(told + ' ' + score + '.');
+    performStep();
+}
+
+// Step back, Restart, a move or a new pair: the answers to the stages taken back are forgotten,
+// and an open question goes with them.
+void TForm1::forgetAnswersFrom(int stage)
+{
+    predictions.forgetFrom(stage);
+    openQuestion.reset();
+    if (predictWindow != nullptr) {
+        predictWindow->withdraw(QString::fromStdString(predictions.score()));
+    }
+}
+
+PredictWindow& TForm1::predictWindowMade()
+{
+    if (predictWindow == nullptr) {
+        predictWindow = new PredictWindow(this);
+        commands->lendKeysTo(*predictWindow);
+        connect(predictWindow, &PredictWindow::answered, this, &TForm1::answerTheQuestion);
+    }
+    return *predictWindow;
+}
+
+// F6: each press of Step asks first; what the part asked will answer waits for the answer.
+void TForm1::predictEachStep(bool on)
+{
+    predicting = on;
+    views->setResultsWait(on);
+    forgetAnswersFrom(1);
+    if (!on && predictWindow != nullptr) {
+        predictWindow->reject();
+    }
+    showExplained(views->explained());
+    announcer->sayPredicting(on);
 }
 
 // The stage that Step performs next, on the board, the status line and the verdict; its numbers
@@ -296,6 +385,7 @@ void TForm1::moveEnd(End end, Point to)
     }
     showExplained(explained);
     mover->setPair(viewerState.pair);
+    forgetAnswersFrom(viewerState.StepState);
     narration->moved(end, moved,
                      holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
 }
@@ -304,6 +394,7 @@ void TForm1::moveEnd(End end, Point to)
 void TForm1::stepBack()
 {
     if (const ExplanationState* before = history->stepBack()) {
+        forgetAnswersFrom(before->StepState);
         showExplanation(*before);
         announcer->saySteppedBack(before->StepState, before->status);
     }
@@ -313,6 +404,7 @@ void TForm1::stepBack()
 void TForm1::restartExplanation()
 {
     if (const ExplanationState* first = history->restart()) {
+        forgetAnswersFrom(1);
         showExplanation(*first);
         announcer->sayRestarted();
     }
@@ -369,6 +461,7 @@ void TForm1::startAfresh()
     history->start(explanationNow());
     mover->setPair(shownPair(viewerState));
     narration->startFrom(viewerState.pair);
+    forgetAnswersFrom(1);
 }
 
 // The state as a move takes the explanation again, before its names and vectors are placed.
@@ -401,6 +494,7 @@ void TForm1::showExplanation(const ExplanationState& state)
 void TForm1::showExplained(const Explained& explained)
 {
     views->show(viewerState, explained);
+    narration->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.

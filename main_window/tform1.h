@@ -5,6 +5,7 @@
 
 #include "enable_rules.h"
 #include "focus_parking.h"
+#include "predictions.h"
 #include "viewer_state.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ class Announcer;
 class BoardExchange;
 class EndMover;
 class MoveNarration;
+class PredictWindow;
 class EnabledControls;
 class ExplanationHistory;
 class ExplanationViews;
@@ -73,7 +75,13 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
+    void performStep();
     StepOutcome performStage();
+    bool askBeforeTheStage();
+    void answerTheQuestion(int answer);
+    void forgetAnswersFrom(int stage);
+    PredictWindow& predictWindowMade();
+    void predictEachStep(bool on);
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
@@ -110,4 +118,8 @@ private:
     Announcer* announcer = nullptr;
     EndMover* mover = nullptr;
     MoveNarration* narration = nullptr;
+    bool predicting = false;
+    Predictions predictions;
+    std::optional<Question> openQuestion;
+    PredictWindow* predictWindow = nullptr; // made when first asked
 };

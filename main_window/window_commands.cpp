@@ -43,6 +43,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::NumbersWindow, "numbersWindow", tr("Numbers of the test"), Qt::Key_F2)
         ->setCheckable(true);
     add(Command::MoveEnds, "moveEnds", tr("Move the ends"), Qt::Key_F4)->setCheckable(true);
+    add(Command::Predict, "predict", tr("Predict each step"), Qt::Key_F6)->setCheckable(true);
     menu->addSeparator();
     add(Command::Paste, "pastePair", tr("Paste a pair"), QKeySequence::Paste);
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);

@@ -38,9 +38,9 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     QTest::addColumn<Steps>("done");
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList always{"namesAndVectors", "numbersWindow",     "moveEnds", "copyFigure",
-                             "saveFigure",      "saveTactileFigure", "help",     "exit",
-                             "openMenu"};
+    const QStringList always{
+        "namesAndVectors", "numbersWindow",     "moveEnds", "predict", "copyFigure",
+        "saveFigure",      "saveTactileFigure", "help",     "exit",    "openMenu"};
     const QStringList defining = always + QStringList{"examples", "pastePair"};
     const QStringList goingBack = defining + QStringList{"stepBack", "restartExplanation"};
 

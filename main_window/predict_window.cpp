@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "predict_window.h"
+
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room for the longest question on two lines at the main window's font.
+constexpr int columns = 44;
+
+} // namespace
+
+PredictWindow::PredictWindow(QWidget* mainWindow)
+    : QDialog(mainWindow), questionLabel(new QLabel), answerList(new QVBoxLayout),
+      toldLabel(new QLabel), scoreLabel(new QLabel)
+{
+    setWindowTitle(tr("Predict the step"));
+    setAttribute(Qt::WA_WindowPropagation); // the main window's font
+    for (QLabel* label : {questionLabel, toldLabel, scoreLabel}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(questionLabel);
+    layout->addLayout(answerList);
+    layout->addWidget(toldLabel);
+    layout->addWidget(scoreLabel);
+    layout->addStretch();
+    setFixedWidth(fontMetrics().averageCharWidth() * columns + layout->contentsMargins().left() +
+                  layout->contentsMargins().right());
+}
+
+void PredictWindow::ask(const QString& question, const QStringList& answers)
+{
+    QWidget* mainWindow = parentWidget();
+    if (!asking) {
+        focusBefore = QApplication::focusWidget();
+        if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
+            focusBefore = mainWindow;
+        }
+    }
+    asking = true;
+    questionLabel->setText(question);
+    toldLabel->clear();
+    showAnswers(answers);
+    adjustSize();
+    const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
+    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
+                     usableArea(*mainWindow->screen())));
+    show();
+    raise();
+    activateWindow();
+    answerButtons.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void PredictWindow::tell(const QString& told, const QString& score)
+{
+    asking = false;
+    showAnswers({});
+    toldLabel->setText(told);
+    scoreLabel->setText(score);
+    giveTheFocusBack();
+}
+
+void PredictWindow::withdraw(const QString& score)
+{
+    const bool wasAsking = asking;
+    asking = false;
+    questionLabel->clear();
+    showAnswers({});
+    toldLabel->clear();
+    scoreLabel->setText(score);
+    if (wasAsking) {
+        giveTheFocusBack();
+    }
+}
+
+QString PredictWindow::question() const
+{
+    return asking ? questionLabel->text() : QString();
+}
+
+QString PredictWindow::told() const
+{
+    return toldLabel->text();
+}
+
+QString PredictWindow::score() const
+{
+    return scoreLabel->text();
+}
+
+void PredictWindow::done(int result)
+{
+    const bool hadFocus = isActiveWindow();
+    QDialog::done(result);
+    if (hadFocus && focusBefore != nullptr) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PredictWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int chosen = event->key() - Qt::Key_1;
+    if (asking && event->modifiers() == Qt::NoModifier && chosen >= 0 &&
+        chosen < int(answerButtons.size())) {
+        answer(chosen);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PredictWindow::answer(int chosen)
+{
+    if (asking) {
+        emit answered(chosen);
+    }
+}
+
+// A button for each answer, its key before its words.
+void PredictWindow::showAnswers(const QStringList& answers)
+{
+    for (QPushButton* button : answerButtons) {
+        button->deleteLater();
+    }
+    answerButtons.clear();
+    for (int index = 0; index < answers.size(); ++index) {
+        auto* button = new QPushButton(QStringLiteral("%1: %2").arg(index + 1).arg(answers[index]));
+        button->setAutoDefault(false);
+        answerList->addWidget(button);
+        answerButtons.push_back(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { answer(index); });
+    }
+}
+
+void PredictWindow::giveTheFocusBack()
+{
+    if (isActiveWindow() && focusBefore != nullptr) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+}

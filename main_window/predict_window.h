@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The question that the coming stage of the explanation answers, in a small window of its own
+// beside the main window, with a button for each answer, pressed with the mouse or with its key
+// (1, 2, 3). Then what the last answer was told, and the count of right answers for the pair.
+class PredictWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PredictWindow(QWidget* mainWindow);
+
+    // Shows the window beside the main window, whole on its screen, with the question and the
+    // focus on its first answer.
+    void ask(const QString& question, const QStringList& answers);
+    bool isAsking() const { return asking; }
+    // The question answered: what it was told, the count so far; the focus goes back to where it
+    // was before the question.
+    void tell(const QString& told, const QString& score);
+    // Step back, Restart, a move or a new pair took the question back.
+    void withdraw(const QString& score);
+
+    QString question() const;
+    QString told() const;
+    QString score() const;
+
+    // Escape hides the window; the question stays open, and Step asks it again.
+    void done(int result) override;
+
+signals:
+    void answered(int answer);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void answer(int chosen);
+    void showAnswers(const QStringList& answers);
+    void giveTheFocusBack();
+
+    QLabel* questionLabel = nullptr;
+    QVBoxLayout* answerList = nullptr;
+    std::vector<QPushButton*> answerButtons;
+    QLabel* toldLabel = nullptr;
+    QLabel* scoreLabel = nullptr;
+    bool asking = false;
+    QPointer<QWidget> focusBefore;
+};
