@@ -255,7 +255,7 @@ void TForm1::predictEachStep(bool on)
 // and notes are the caller's to show.
 StepOutcome TForm1::performStage()
 {
-    const StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
+    StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
     if (outcome.drawsRectangles) {
         drawBoundingRectangles(*ui->Image1, viewerState.pair);
     }
