@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "board.h"
+#include "crowded_pairs.h"
 #include "form_driver.h"
 #include "tform1.h"
+#include "time_distribution.h"
 
 #include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <random>
-#include <vector>
 
 // A move of an end by a key on the board, with the names and vectors shown and the numbers
 // window open: the pair defined, the board redrawn, the names placed, the numbers window filled,
@@ -21,22 +19,9 @@ namespace {
 
 TForm1* form = nullptr;
 
-// All four ends within a square of the side, at its corner of the fields' ranges.
-std::vector<SegmentPair> pairsWithin(int left, int top, int side, std::size_t count)
-{
-    std::mt19937 draw(20261219);
-    std::uniform_int_distribution<int> x(left, left + side);
-    std::uniform_int_distribution<int> y(top, top + side);
-    std::vector<SegmentPair> pairs(count);
-    for (SegmentPair& pair : pairs) {
-        pair = {{x(draw), y(draw)}, {x(draw), y(draw)}, {x(draw), y(draw)}, {x(draw), y(draw)}};
-    }
-    return pairs;
-}
-
 void MoveAnEnd(benchmark::State& state, const std::vector<SegmentPair>& pairs)
 {
-    std::vector<double> milliseconds;
+    TimeDistribution times(state);
     std::size_t next = 0;
     for (auto _ : state) {
         // A pair after Step 2, the stage with the longest names, p3 chosen on the board.
@@ -47,25 +32,15 @@ void MoveAnEnd(benchmark::State& state, const std::vector<SegmentPair>& pairs)
         settle();
 
         const Point before = form->state().pair.p3;
-        const auto start = std::chrono::steady_clock::now();
+        times.start();
         QTest::keyClick(board(*form), next % 2 == 0 ? Qt::Key_Right : Qt::Key_Down);
         settle();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        times.stop();
         if (form->state().pair.p3.x == before.x && form->state().pair.p3.y == before.y) {
             state.SkipWithError("the key moved no end");
             return;
         }
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const auto at = [&milliseconds](double share) {
-        return milliseconds[std::size_t(share * double(milliseconds.size() - 1))];
-    };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p90_ms"] = at(0.9);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = milliseconds.back();
 }
 
 } // namespace

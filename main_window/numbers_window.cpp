@@ -3,11 +3,7 @@
 
 #include "numbers_window.h"
 
-#include "window_placement.h"
-
-#include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -19,11 +15,9 @@ constexpr int lines = 11;
 
 } // namespace
 
-NumbersWindow::NumbersWindow(QWidget* mainWindow) : QDialog(mainWindow), text(new QTextEdit)
+NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text(new QTextEdit)
 {
     setWindowTitle(tr("Numbers of the test"));
-    // The main window's font, now and when it changes, as its controls have it.
-    setAttribute(Qt::WA_WindowPropagation);
 
     // A rich text editor, though it shows plain text: a screen reader's review keys read it line by
     // line, where a plain text editor reaches them as one line.
@@ -64,7 +58,7 @@ bool NumbersWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return SideWindow::eventFilter(watched, event);
 }
 
 void NumbersWindow::setNumbers(const QString& numbers)
@@ -77,27 +71,5 @@ void NumbersWindow::setNumbers(const QString& numbers)
 
 void NumbersWindow::openBesideMainWindow()
 {
-    QWidget* mainWindow = parentWidget();
-    focusBefore = QApplication::focusWidget();
-    if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
-        focusBefore = mainWindow;
-    }
-    // Before it is first shown the window's frame is not known yet; the main window's is alike.
-    const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
-    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
-                     usableArea(*mainWindow->screen())));
-    show();
-    raise();
-    activateWindow();
-    text->setFocus(Qt::OtherFocusReason);
-}
-
-void NumbersWindow::done(int result)
-{
-    const bool hadFocus = isActiveWindow();
-    QDialog::done(result);
-    if (hadFocus && focusBefore != nullptr) {
-        focusBefore->activateWindow();
-        focusBefore->setFocus(Qt::OtherFocusReason);
-    }
+    SideWindow::openBesideMainWindow(*text);
 }

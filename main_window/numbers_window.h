@@ -3,15 +3,14 @@
 
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "side_window.h"
 
 class QTextEdit;
 
 // The numbers of the test in a window of their own, which stays while the pointer moves and is
 // reached from the keyboard: the text can be walked, selected and copied, and a screen reader
-// reads it. It keeps the main window's font.
-class NumbersWindow : public QDialog
+// reads it.
+class NumbersWindow : public SideWindow
 {
     Q_OBJECT
 
@@ -21,12 +20,9 @@ public:
     void setNumbers(const QString& numbers);
     // Shows the window beside the main window, whole on its screen, with the focus in the text.
     void openBesideMainWindow();
-    // Closing from the keyboard gives the focus back to where it was when the window opened.
-    void done(int result) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTextEdit* text = nullptr;
-    QPointer<QWidget> focusBefore;
 };

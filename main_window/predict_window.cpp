@@ -3,13 +3,9 @@
 
 #include "predict_window.h"
 
-#include "window_placement.h"
-
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,11 +16,10 @@ constexpr int columns = 44;
 } // namespace
 
 PredictWindow::PredictWindow(QWidget* mainWindow)
-    : QDialog(mainWindow), questionLabel(new QLabel), answerList(new QVBoxLayout),
+    : SideWindow(mainWindow), questionLabel(new QLabel), answerList(new QVBoxLayout),
       toldLabel(new QLabel), scoreLabel(new QLabel)
 {
     setWindowTitle(tr("Predict the step"));
-    setAttribute(Qt::WA_WindowPropagation); // the main window's font
     for (QLabel* label : {questionLabel, toldLabel, scoreLabel}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -41,25 +36,12 @@ PredictWindow::PredictWindow(QWidget* mainWindow)
 
 void PredictWindow::ask(const QString& question, const QStringList& answers)
 {
-    QWidget* mainWindow = parentWidget();
-    if (!asking) {
-        focusBefore = QApplication::focusWidget();
-        if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
-            focusBefore = mainWindow;
-        }
-    }
     asking = true;
     questionLabel->setText(question);
     toldLabel->clear();
     showAnswers(answers);
     adjustSize();
-    const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
-    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
-                     usableArea(*mainWindow->screen())));
-    show();
-    raise();
-    activateWindow();
-    answerButtons.front()->setFocus(Qt::OtherFocusReason);
+    openBesideMainWindow(*answerButtons.front());
 }
 
 void PredictWindow::tell(const QString& told, const QString& score)
@@ -68,7 +50,9 @@ void PredictWindow::tell(const QString& told, const QString& score)
     showAnswers({});
     toldLabel->setText(told);
     scoreLabel->setText(score);
-    giveTheFocusBack();
+    if (isActiveWindow()) {
+        giveTheFocusBack();
+    }
 }
 
 void PredictWindow::withdraw(const QString& score)
@@ -79,7 +63,7 @@ void PredictWindow::withdraw(const QString& score)
     showAnswers({});
     toldLabel->clear();
     scoreLabel->setText(score);
-    if (wasAsking) {
+    if (wasAsking && isActiveWindow()) {
         giveTheFocusBack();
     }
 }
@@ -97,16 +81,6 @@ QString PredictWindow::told() const
 QString PredictWindow::score() const
 {
     return scoreLabel->text();
-}
-
-void PredictWindow::done(int result)
-{
-    const bool hadFocus = isActiveWindow();
-    QDialog::done(result);
-    if (hadFocus && focusBefore != nullptr) {
-        focusBefore->activateWindow();
-        focusBefore->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void PredictWindow::keyPressEvent(QKeyEvent* event)
@@ -140,13 +114,5 @@ void PredictWindow::showAnswers(const QStringList& answers)
         answerList->addWidget(button);
         answerButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, index] { answer(index); });
-    }
-}
-
-void PredictWindow::giveTheFocusBack()
-{
-    if (isActiveWindow() && focusBefore != nullptr) {
-        focusBefore->activateWindow();
-        focusBefore->setFocus(Qt::OtherFocusReason);
     }
 }

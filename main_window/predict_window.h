@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "side_window.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -16,7 +16,8 @@ class QVBoxLayout;
 // The question that the coming stage of the explanation answers, in a small window of its own
 // beside the main window, with a button for each answer, pressed with the mouse or with its key
 // (1, 2, 3). Then what the last answer was told, and the count of right answers for the pair.
-class PredictWindow : public QDialog
+// Escape hides it; the question stays open, and Step asks it again.
+class PredictWindow : public SideWindow
 {
     Q_OBJECT
 
@@ -37,9 +38,6 @@ public:
     QString told() const;
     QString score() const;
 
-    // Escape hides the window; the question stays open, and Step asks it again.
-    void done(int result) override;
-
 signals:
     void answered(int answer);
 
@@ -49,7 +47,6 @@ protected:
 private:
     void answer(int chosen);
     void showAnswers(const QStringList& answers);
-    void giveTheFocusBack();
 
     QLabel* questionLabel = nullptr;
     QVBoxLayout* answerList = nullptr;
@@ -57,5 +54,4 @@ private:
     QLabel* toldLabel = nullptr;
     QLabel* scoreLabel = nullptr;
     bool asking = false;
-    QPointer<QWidget> focusBefore;
 };

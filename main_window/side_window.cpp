@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "side_window.h"
+
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QScreen>
+
+SideWindow::SideWindow(QWidget* mainWindow) : QDialog(mainWindow)
+{
+    setAttribute(Qt::WA_WindowPropagation);
+}
+
+void SideWindow::openBesideMainWindow(QWidget& focused)
+{
+    QWidget* mainWindow = parentWidget();
+    if (!isActiveWindow()) {
+        focusBefore = QApplication::focusWidget();
+        if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
+            focusBefore = mainWindow;
+        }
+    }
+    // Before it is first shown the window's frame is not known yet; the main window's is alike.
+    const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
+    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
+                     usableArea(*mainWindow->screen())));
+    show();
+    raise();
+    activateWindow();
+    focused.setFocus(Qt::OtherFocusReason);
+}
+
+void SideWindow::done(int result)
+{
+    const bool hadFocus = isActiveWindow();
+    QDialog::done(result);
+    if (hadFocus) {
+        giveTheFocusBack();
+    }
+}
+
+void SideWindow::giveTheFocusBack()
+{
+    if (focusBefore != nullptr) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+}
