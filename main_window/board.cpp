@@ -21,6 +21,16 @@ Board::Board(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+void Board::setFocusMark(std::optional<Point> end)
+{
+    if (end.has_value() == focusMark.has_value() &&
+        (!end || (end->x == focusMark->x && end->y == focusMark->y))) {
+        return;
+    }
+    focusMark = end;
+    update();
+}
+
 void Board::setFigure(FigureInWords figure)
 {
     if (figure.description == shownFigure.description &&
@@ -121,6 +131,10 @@ void Board::paintEvent(QPaintEvent* event)
     }
     if (!shownNotes.empty()) {
         painter.drawImage(QPoint(0, 0), notesLayer(scale));
+    }
+    if (focusMark && hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(QRectF(focusMark->x - 3.5, focusMark->y - 3.5, 8, 8));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 // The drawing board: shows its canvas's picture unscaled, with notes over it that leave the
 // picture as it is, and turns the mouse into moves and clicks for point entry. The drawing calls
@@ -32,6 +33,9 @@ public:
     // Names and vectors over the picture, drawn at the screen's density; none by default.
     void setNotes(BoardNotes shown);
     const BoardNotes& notes() const { return shownNotes; }
+    // A dotted square round the end that the keys move, while the board has the focus; none by
+    // default. Like the notes, it leaves the picture as it is.
+    void setFocusMark(std::optional<Point> end);
     // What a screen reader is told of the figure on the board; nothing while no pair is shown.
     void setFigure(FigureInWords figure);
     const FigureInWords& figure() const { return shownFigure; }
@@ -78,6 +82,7 @@ private:
     QImage scaled; // the picture at a fractional screen scale
     bool scaledStale = true;
     BoardNotes shownNotes;
+    std::optional<Point> focusMark;
     FigureInWords shownFigure;
     QImage notesImage; // the notes alone, transparent elsewhere, at the screen's density
     bool notesStale = true;

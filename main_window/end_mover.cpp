@@ -67,6 +67,7 @@ void EndMover::setOn(bool turnedOn)
     on = turnedOn;
     taken.reset();
     board.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    showChosenEnd();
 }
 
 void EndMover::setPair(std::optional<SegmentPair> shown)
@@ -75,6 +76,14 @@ void EndMover::setPair(std::optional<SegmentPair> shown)
     if (!pair) {
         taken.reset();
     }
+    showChosenEnd();
+}
+
+// Round the end that the keys move, while they do.
+void EndMover::showChosenEnd()
+{
+    board.setFocusMark(moves() && board.hasFocus() ? std::optional(pointAt(*pair, chosen))
+                                                   : std::nullopt);
 }
 
 bool EndMover::eventFilter(QObject* watched, QEvent* event)
@@ -101,6 +110,13 @@ bool EndMover::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
         return keyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        emit endChosen(chosen); // which end the keys move, said as the board takes the focus
+        showChosenEnd();
+        return false;
+    case QEvent::FocusOut:
+        board.setFocusMark(std::nullopt);
+        return false;
     default:
         return QObject::eventFilter(watched, event);
     }
@@ -147,6 +163,7 @@ bool EndMover::keyPressed(const QKeyEvent& event)
 {
     if (const std::optional<End> end = endOfKey(event)) {
         chosen = *end;
+        showChosenEnd();
         emit endChosen(chosen);
         return true;
     }

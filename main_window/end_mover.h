@@ -16,7 +16,8 @@ class QMouseEvent;
 // on and a pair is shown. A press within reach of an end's dot takes it, and the drag moves it;
 // the pointer is an open hand where a press would take an end and a closed one while it moves.
 // The board takes the focus, where keys 1 to 4 choose p1 to p4 and the arrows move the chosen end
-// by a pixel, with Shift by ten. Every place is kept within the coordinate fields' ranges.
+// by a pixel, with Shift by ten; a dotted square marks the chosen end. Every place is kept within
+// the coordinate fields' ranges.
 class EndMover : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     bool released(const QMouseEvent& event);
     bool keyPressed(const QKeyEvent& event);
     void showPointerAt(Point pixel);
+    void showChosenEnd();
 
     Board& board;
     bool on = false;

@@ -38,6 +38,19 @@ private:
         boardRelease(*form, to);
     }
     QString tip() const { return control<QWidget>(*form, "Label16")->toolTip(); }
+    // Whether the dotted square of the chosen end, in the highlight colour, surrounds the point.
+    bool marked(QPoint end) const
+    {
+        const QImage pixels = boardPixels(*form);
+        const QRgb mark = board(*form)->palette().color(QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = end.y() - 5; y <= end.y() + 5; ++y) {
+            for (int x = end.x() - 5; x <= end.x() + 5; ++x) {
+                count += pixels.pixel(x, y) == mark;
+            }
+        }
+        return count >= 8;
+    }
     void tabToTheBoard()
     {
         field(*form, "SpinEdit8")->setFocus(Qt::TabFocusReason);
@@ -116,6 +129,9 @@ void TestMovingEnds::theKeysMoveTheChosenEnd()
     moveTheEnds();
     step();
     tabToTheBoard();
+    settle();
+    QCOMPARE(said(*form), QStringLiteral("p1 chosen, at x 100, y 100."));
+    QVERIFY(marked({100, 100}));
     pressKey(Qt::Key_4);
     settle();
     QCOMPARE(said(*form), QStringLiteral("p4 chosen, at x 150, y 80."));
@@ -129,6 +145,8 @@ void TestMovingEnds::theKeysMoveTheChosenEnd()
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step1));
     settle();
     QCOMPARE(said(*form), QStringLiteral("p4 at x 149, y 70."));
+    QVERIFY(marked({149, 70}));
+    QVERIFY(!marked({100, 100}));
 
     pressKey(Qt::Key_1);
     for (int press = 0; press < 10; ++press) {
