@@ -162,6 +162,24 @@ key Down "Numbers of the test F2."
 said_after "$(heard)" "not checked."
 xdotool key Escape
 
+# Moving the ends from the keyboard: the board after the last field says which end the keys move;
+# p3 moved right along y = 220 reaches the line through p1 and p2 at x 220, which is said.
+key F4 "notification Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten."
+before=$(($(heard) + 1))
+for _ in $(seq 16); do # once round the window at the most
+  xdotool key Tab
+  sleep 0.3
+  spoken | tail -n +"$before" | grep -qxF "notification p1 chosen, at x 100, y 100." && break
+done
+said_after "$before" "notification p1 chosen, at x 100, y 100."
+key 3 "notification p3 chosen, at x 50, y 220."
+before=$(($(heard) + 1))
+for _ in $(seq 17); do
+  xdotool key shift+Right
+  sleep 0.2
+done
+said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi
