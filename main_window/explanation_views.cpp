@@ -29,19 +29,14 @@ ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame,
             &ExplanationViews::showNotes);
 }
 
-void ExplanationViews::show(const ViewerState& state, const Explained& explained)
-{
-    showAgain(state, explained, {});
-}
-
-void ExplanationViews::showAgain(const ViewerState& state, const Explained& explained,
-                                 const BoardNotes& notes)
+void ExplanationViews::show(const ViewerState& state, const Explained& explained,
+                            const BoardNotes& placed)
 {
     shownPair = ::shownPair(state);
     shownExplained = explained;
     shownExplained.resultsWait = resultsWait;
     showNumbers(state);
-    showNotesOnTheBoard(notes);
+    showNotesOnTheBoard(placed);
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
 }
 

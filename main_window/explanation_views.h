@@ -33,10 +33,9 @@ public:
                      const WindowCommands& commands);
 
     // How far the explanation of the pair on the board has got, in the window's state.
-    void show(const ViewerState& state, const Explained& explained);
-    // As show, with the names and vectors as they were placed for it before, where they were
-    // shown then in the same letters: the explanation taken back shows them where they were.
-    void showAgain(const ViewerState& state, const Explained& explained, const BoardNotes& notes);
+    // The names and vectors placed for it before, when given, show where they were, as the
+    // explanation taken back shows them, if they were placed in the same letters.
+    void show(const ViewerState& state, const Explained& explained, const BoardNotes& placed = {});
     const Explained& explained() const { return shownExplained; }
 
     // F2: the numbers window opened or closed.

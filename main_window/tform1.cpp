@@ -484,16 +484,16 @@ void TForm1::showExplanation(const ExplanationState& state)
     ui->Image1->setCanvas(state.canvas);
     texts->setStatus(state.status);
     texts->setVerdict(state.verdict);
-    views->showAgain(viewerState, state.explained, state.notes);
+    showExplained(state.explained, state.notes);
     narration->startFrom(viewerState.pair);
     // Every state but the last had Step to press next.
     enabled->apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
 }
 
-void TForm1::showExplained(const Explained& explained)
+void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
 {
-    views->show(viewerState, explained);
+    views->show(viewerState, explained, placed);
     narration->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board_notes.h"
 #include "enable_rules.h"
 #include "focus_parking.h"
 #include "predictions.h"
@@ -101,7 +102,8 @@ private:
     ExplanationState explanationAt(const Explained& explained) const;
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
-    void showExplained(const Explained& explained);
+    // Where the names and vectors were placed for it before, they are shown there.
+    void showExplained(const Explained& explained, const BoardNotes& placed = {});
     void showWhetherTheBoardTakesPoints();
 
     std::unique_ptr<Ui::TForm1> ui;
