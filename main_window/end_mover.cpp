@@ -6,6 +6,7 @@
 #include "board.h"
 #include "end_moves.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -110,10 +111,16 @@ bool EndMover::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
         return keyPressed(*static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        emit endChosen(chosen); // which end the keys move, said as the board takes the focus
+    case QEvent::FocusIn: {
+        // Which end the keys move, said as Tab brings the focus here; not when it comes back
+        // from another window, which has its own last words.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            emit endChosen(chosen);
+        }
         showChosenEnd();
         return false;
+    }
     case QEvent::FocusOut:
         board.setFocusMark(std::nullopt);
         return false;

@@ -180,6 +180,17 @@ for _ in $(seq 17); do
 done
 said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
 
+# Predicting each step: the question before Step 2 spoken with its answers and their keys, the
+# focus on its first answer, and the answer told with its reason.
+key F6 "notification Predicting each step: Step asks first what the stage will tell."
+key Home "notification Explanation restarted: Step1 comes next."
+key Next "notification Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
+before=$(($(heard) + 1))
+xdotool key Next
+said_after "$before" "notification Do p3 and p4 lie on different sides of the line through p1 and p2, or on it? 1: On different sides. 2: On the same side. 3: On the line."
+said_after "$before" "1: On different sides push button."
+key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi
