@@ -165,10 +165,14 @@ xdotool key Escape
 # Moving the ends from the keyboard: the board after the last field says which end the keys move;
 # p3 moved right along y = 220 reaches the line through p1 and p2 at x 220, which is said.
 key F4 "notification Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten."
+# Tab by Tab, each once Orca has begun to say where the last one went, until the board.
 before=$(($(heard) + 1))
 for _ in $(seq 16); do # once round the window at the most
+  lines=$(heard)
   xdotool key Tab
-  sleep 0.3
+  deadline=$((SECONDS + 5))
+  while (($(heard) == lines && SECONDS < deadline)); do sleep 0.1; done
+  sleep 0.5
   spoken | tail -n +"$before" | grep -qxF "notification p1 chosen, at x 100, y 100." && break
 done
 said_after "$before" "notification p1 chosen, at x 100, y 100."
@@ -176,7 +180,7 @@ key 3 "notification p3 chosen, at x 50, y 220."
 before=$(($(heard) + 1))
 for _ in $(seq 17); do
   xdotool key shift+Right
-  sleep 0.2
+  sleep 0.5 # a student's pace, each place said
 done
 said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
 
