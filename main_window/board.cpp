@@ -21,14 +21,38 @@ Board::Board(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+namespace {
+
+// The square round an end, and the pixels it is drawn on.
+constexpr int focusMarkReach = 4;
+
+QRectF focusMarkSquare(Point end)
+{
+    return {end.x - focusMarkReach + 0.5, end.y - focusMarkReach + 0.5, 2.0 * focusMarkReach,
+            2.0 * focusMarkReach};
+}
+
+QRect focusMarkPixels(Point end)
+{
+    return {end.x - focusMarkReach - 1, end.y - focusMarkReach - 1, 2 * focusMarkReach + 3,
+            2 * focusMarkReach + 3};
+}
+
+} // namespace
+
 void Board::setFocusMark(std::optional<Point> end)
 {
     if (end.has_value() == focusMark.has_value() &&
         (!end || (end->x == focusMark->x && end->y == focusMark->y))) {
         return;
     }
+    if (focusMark) {
+        update(focusMarkPixels(*focusMark));
+    }
     focusMark = end;
-    update();
+    if (focusMark) {
+        update(focusMarkPixels(*focusMark));
+    }
 }
 
 void Board::setFigure(FigureInWords figure)
@@ -134,7 +158,7 @@ void Board::paintEvent(QPaintEvent* event)
     }
     if (focusMark && hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(QRectF(focusMark->x - 3.5, focusMark->y - 3.5, 8, 8));
+        painter.drawRect(focusMarkSquare(*focusMark));
     }
 }
 

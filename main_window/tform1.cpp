@@ -9,15 +9,14 @@
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
 #include "enabled_controls.h"
-#include "end_mover.h"
 #include "end_moves.h"
 #include "example_pairs.h"
 #include "explanation_history.h"
 #include "explanation_views.h"
 #include "form_set_up.h"
-#include "move_narration.h"
-#include "predict_window.h"
+#include "move_mode.h"
 #include "random_pair.h"
+#include "step_predictor.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
 #include "window_texts.h"
@@ -38,8 +37,9 @@ TForm1::TForm1(QWidget* parent)
     enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history);
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
-    mover = new EndMover(*ui->Image1);
-    narration = new MoveNarration(*announcer);
+    moveMode =
+        new MoveMode(*ui->Image1, *ui->SpinEdit8, *ui->Button5, viewerState, *enabled, *announcer);
+    predictor = new StepPredictor(*this, viewerState, *commands, *announcer, *views);
     connectControls();
     connectCommands();
     commands->describeKeysOn(*ui->Button4, *ui->Button5, *ui->Button6, *ui->Button3);
@@ -86,9 +86,8 @@ void TForm1::connectCommands()
     connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
-    connect(mover, &EndMover::moveAsked, this, &TForm1::moveEnd);
-    connect(mover, &EndMover::moveEnded, narration, &MoveNarration::ended);
-    connect(mover, &EndMover::endChosen, this, &TForm1::sayChosenEnd);
+    connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
+    connect(moveMode, &MoveMode::moveAsked, this, &TForm1::moveEnd);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -156,7 +155,7 @@ void TForm1::Button3Click()
 // each step, first the question that the stage answers.
 void TForm1::Button4Click()
 {
-    if (!askBeforeTheStage()) {
+    if (!predictor->askFirst()) {
         performStep();
     }
 }
@@ -170,85 +169,6 @@ void TForm1::performStep()
     if (outcome.status) {
         ui->Label16->announce();
     }
-}
-
-// The question that the stage Step performs next answers, put in the predict window: whether it
-// was put. Asked again while it stays open.
-bool TForm1::askBeforeTheStage()
-{
-    if (!predicting) {
-        return false;
-    }
-    const std::optional<Question> question =
-        questionBefore(viewerState.StepState, viewerState.pair);
-    if (!question) {
-        return false;
-    }
-    openQuestion = question;
-    QStringList answers;
-    for (const std::string& answer : answersTo(*question)) {
-        answers << QString::fromStdString(answer);
-    }
-    predictWindowMade().ask(QString::fromStdString(questionText(*question)), answers);
-    announcer->sayQuestion(QString::fromStdString(questionText(*question)), answers);
-    return true;
-}
-
-// An answer in the predict window: told right or wrong, and why, and then the stage performed as
-// Step performs it.
-void TForm1::answerTheQuestion(int answer)
-{
-    if (!openQuestion) {
-        return;
-    }
-    const Question question = *openQuestion;
-    openQuestion.reset();
-    const std::size_t right = rightAnswer(question, viewerState.pair);
-    predictions.answered(viewerState.StepState, std::size_t(answer) == right);
-    const QString reason = QString::fromStdString(reasonFor(question, viewerState.pair));
-    const QString told =
-        std::size_t(answer) == right
-            ? tr("Right. %1").arg(reason)
-            : tr("Not so: %1. %2")
-                  .arg(QString::fromStdString(answersTo(question)[right]).toLower(), reason);
-    const QString score = QString::fromStdString(predictions.score());
-    predictWindow->tell(told, score);
-    announcer->say(told + ' ' + score + '.');
-    performStep();
-}
-
-// Step back, Restart, a move or a new pair: the answers to the stages taken back are forgotten,
-// and an open question goes with them.
-void TForm1::forgetAnswersFrom(int stage)
-{
-    predictions.forgetFrom(stage);
-    openQuestion.reset();
-    if (predictWindow != nullptr) {
-        predictWindow->withdraw(QString::fromStdString(predictions.score()));
-    }
-}
-
-PredictWindow& TForm1::predictWindowMade()
-{
-    if (predictWindow == nullptr) {
-        predictWindow = new PredictWindow(this);
-        commands->lendKeysTo(*predictWindow);
-        connect(predictWindow, &PredictWindow::answered, this, &TForm1::answerTheQuestion);
-    }
-    return *predictWindow;
-}
-
-// F6: each press of Step asks first; what the part asked will answer waits for the answer.
-void TForm1::predictEachStep(bool on)
-{
-    predicting = on;
-    views->setResultsWait(on);
-    forgetAnswersFrom(1);
-    if (!on && predictWindow != nullptr) {
-        predictWindow->reject();
-    }
-    showExplained(views->explained());
-    announcer->sayPredicting(on);
 }
 
 // The stage that Step performs next, on the board, the status line and the verdict; its numbers
@@ -334,7 +254,7 @@ void TForm1::Image1MouseMove(int X, int Y)
 // A click on the board fixes the next end point of point entry.
 void TForm1::Image1Click()
 {
-    if (mover->moves()) {
+    if (moveMode->moves()) {
         return; // the click ended a move of an end
     }
     texts->setStatus({});
@@ -384,17 +304,15 @@ void TForm1::moveEnd(End end, Point to)
         history->record(explanationAt(explained));
     }
     showExplained(explained);
-    mover->setPair(viewerState.pair);
-    forgetAnswersFrom(viewerState.StepState);
-    narration->moved(end, moved,
-                     holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
+    predictor->forgetFrom(viewerState.StepState);
+    moveMode->moved(end, holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
 }
 
 // Step back (Backspace): the explanation as it stood one press of Step ago.
 void TForm1::stepBack()
 {
     if (const ExplanationState* before = history->stepBack()) {
-        forgetAnswersFrom(before->StepState);
+        predictor->forgetFrom(before->StepState);
         showExplanation(*before);
         announcer->saySteppedBack(before->StepState, before->status);
     }
@@ -404,7 +322,7 @@ void TForm1::stepBack()
 void TForm1::restartExplanation()
 {
     if (const ExplanationState* first = history->restart()) {
-        forgetAnswersFrom(1);
+        predictor->forgetFrom(1);
         showExplanation(*first);
         announcer->sayRestarted();
     }
@@ -459,9 +377,8 @@ void TForm1::startAfresh()
     showExplained(explainedBefore(viewerState.StepState));
     showWhetherTheBoardTakesPoints();
     history->start(explanationNow());
-    mover->setPair(shownPair(viewerState));
-    narration->startFrom(viewerState.pair);
-    forgetAnswersFrom(1);
+    moveMode->follow();
+    predictor->forgetFrom(1);
 }
 
 // The state as a move takes the explanation again, before its names and vectors are placed.
@@ -485,7 +402,7 @@ void TForm1::showExplanation(const ExplanationState& state)
     texts->setStatus(state.status);
     texts->setVerdict(state.verdict);
     showExplained(state.explained, state.notes);
-    narration->startFrom(viewerState.pair);
+    moveMode->follow();
     // Every state but the last had Step to press next.
     enabled->apply(enableRules::stepTakenBack);
     focusParking.resumeAt(ui->Button4);
@@ -494,34 +411,27 @@ void TForm1::showExplanation(const ExplanationState& state)
 void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
 {
     views->show(viewerState, explained, placed);
-    narration->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
+    moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.
+// F6: each press of Step asks first; what the part asked will answer waits for the answer.
+void TForm1::predictEachStep(bool on)
+{
+    predictor->setOn(on);
+    showExplained(views->explained());
+}
+
 void TForm1::showWhetherTheBoardTakesPoints()
 {
     ui->Image1->setCursor(takesPoints(viewerState) ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-// F4: the ends of the pair shown follow the mouse and the keys on the board, which takes the
-// focus after the last field.
+// F4: the ends of the pair shown follow the mouse and the keys on the board.
 void TForm1::moveTheEnds(bool on)
 {
-    mover->setOn(on);
-    if (on) {
-        // Qt leaves a control that takes no focus out of the tab order.
-        setTabOrder(ui->SpinEdit8, ui->Image1);
-        setTabOrder(ui->Image1, ui->Button5);
-    }
-    enabled->keepBoardEnabled(on);
+    moveMode->setOn(on);
     showWhetherTheBoardTakesPoints();
-    announcer->sayMovingTheEnds(on);
-}
-
-void TForm1::sayChosenEnd(End end)
-{
-    narration->startFrom(viewerState.pair);
-    announcer->sayChosenEnd(end, pointAt(viewerState.pair, end));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

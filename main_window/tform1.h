@@ -6,7 +6,6 @@
 #include "board_notes.h"
 #include "enable_rules.h"
 #include "focus_parking.h"
-#include "predictions.h"
 #include "viewer_state.h"
 
 #include <QString>
@@ -18,9 +17,8 @@
 
 class Announcer;
 class BoardExchange;
-class EndMover;
-class MoveNarration;
-class PredictWindow;
+class MoveMode;
+class StepPredictor;
 class EnabledControls;
 class ExplanationHistory;
 class ExplanationViews;
@@ -78,15 +76,10 @@ private:
 
     void performStep();
     StepOutcome performStage();
-    bool askBeforeTheStage();
-    void answerTheQuestion(int answer);
-    void forgetAnswersFrom(int stage);
-    PredictWindow& predictWindowMade();
     void predictEachStep(bool on);
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
-    void sayChosenEnd(End end);
     void stepBack();
     void restartExplanation();
     void pastePair();
@@ -118,10 +111,6 @@ private:
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
     Announcer* announcer = nullptr;
-    EndMover* mover = nullptr;
-    MoveNarration* narration = nullptr;
-    bool predicting = false;
-    Predictions predictions;
-    std::optional<Question> openQuestion;
-    PredictWindow* predictWindow = nullptr; // made when first asked
+    MoveMode* moveMode = nullptr;
+    StepPredictor* predictor = nullptr;
 };

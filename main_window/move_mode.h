@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "viewer_state.h"
+
+#include <QObject>
+#include <optional>
+
+class Announcer;
+class Board;
+class EnabledControls;
+class EndMover;
+class MoveNarration;
+class QWidget;
+
+// Move the ends (F4): the board, kept enabled and in the tab order between the last field and
+// the control after it, moves the ends of the pair it shows with the mouse and the keys, and a
+// screen reader hears each move and which end the keys move.
+class MoveMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The window's state is read for the pair whose ends move.
+    MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard, const ViewerState& state,
+             EnabledControls& enabled, Announcer& announcer);
+
+    void setOn(bool on);
+    // Whether the board's pointer and keys move ends now rather than fixing points.
+    bool moves() const;
+    // The pair as the window shows it now, defined, stepped back or cleared: the ends to move, and
+    // what the next move is said against.
+    void follow();
+    // A move of the end done, and where it took the explanation back, the stage that comes next
+    // now.
+    void moved(End end, std::optional<int> explanationBackTo);
+    // While a question of the predict mode is open, which side the ends lie on waits.
+    void setSidesKept(bool kept);
+
+signals:
+    void moveAsked(End end, Point to);
+
+private:
+    void sayChosen(End end);
+
+    Board& board;
+    QWidget& lastField;
+    QWidget& afterBoard;
+    const ViewerState& state;
+    EnabledControls& enabled;
+    Announcer& announcer;
+    EndMover* mover = nullptr;
+    MoveNarration* narration = nullptr;
+};

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "step_predictor.h"
+
+#include "announcer.h"
+#include "explanation_views.h"
+#include "predict_window.h"
+#include "window_commands.h"
+
+StepPredictor::StepPredictor(QWidget& mainWindow, const ViewerState& state,
+                             const WindowCommands& commands, Announcer& announcer,
+                             ExplanationViews& views)
+    : QObject(&mainWindow), mainWindow(mainWindow), state(state), commands(commands),
+      announcer(announcer), views(views)
+{
+}
+
+void StepPredictor::setOn(bool turnedOn)
+{
+    on = turnedOn;
+    views.setResultsWait(on);
+    forgetFrom(1);
+    if (!on && predictWindow != nullptr) {
+        predictWindow->reject();
+    }
+    announcer.sayPredicting(on);
+}
+
+bool StepPredictor::askFirst()
+{
+    if (!on) {
+        return false;
+    }
+    const std::optional<Question> question = questionBefore(state.StepState, state.pair);
+    if (!question) {
+        return false;
+    }
+    openQuestion = question;
+    QStringList answers;
+    for (const std::string& each : answersTo(*question)) {
+        answers << QString::fromStdString(each);
+    }
+    const QString asked = QString::fromStdString(questionText(*question));
+    window().ask(asked, answers);
+    announcer.sayQuestion(asked, answers);
+    return true;
+}
+
+void StepPredictor::forgetFrom(int stage)
+{
+    predictions.forgetFrom(stage);
+    openQuestion.reset();
+    if (predictWindow != nullptr) {
+        predictWindow->withdraw(QString::fromStdString(predictions.score()));
+    }
+}
+
+void StepPredictor::answer(int chosen)
+{
+    if (!openQuestion) {
+        return;
+    }
+    const Question question = *openQuestion;
+    openQuestion.reset();
+    const std::size_t right = rightAnswer(question, state.pair);
+    predictions.answered(state.StepState, std::size_t(chosen) == right);
+    const QString reason = QString::fromStdString(reasonFor(question, state.pair));
+    const QString told =
+        std::size_t(chosen) == right
+            ? tr("Right. %1").arg(reason)
+            : tr("Not so: %1. %2")
+                  .arg(QString::fromStdString(answersTo(question)[right]).toLower(), reason);
+    const QString score = QString::fromStdString(predictions.score());
+    predictWindow->tell(told, score);
+    announcer.say(told + ' ' + score + '.');
+    emit stageAnswered();
+}
+
+PredictWindow& StepPredictor::window()
+{
+    if (predictWindow == nullptr) {
+        predictWindow = new PredictWindow(&mainWindow);
+        commands.lendKeysTo(*predictWindow);
+        connect(predictWindow, &PredictWindow::answered, this, &StepPredictor::answer);
+    }
+    return *predictWindow;
+}
