@@ -18,12 +18,6 @@ namespace {
 constexpr std::array<const char*, 8> names{"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
 constexpr const char* order = "in the order x1 y1 x2 y2 x3 y3 x4 y4";
 
-bool isSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ';' || c == '(' ||
-           c == ')';
-}
-
 std::string withoutCaptions(std::string_view text)
 {
     std::string rest(text);
@@ -41,11 +35,11 @@ std::vector<std::string_view> wordsOf(std::string_view text)
     std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < text.size()) {
-        while (start < text.size() && isSeparator(text[start])) {
+        while (start < text.size() && isPairSeparator(text[start])) {
             ++start;
         }
         std::size_t end = start;
-        while (end < text.size() && !isSeparator(text[end])) {
+        while (end < text.size() && !isPairSeparator(text[end])) {
             ++end;
         }
         if (end > start) {
@@ -151,6 +145,12 @@ std::optional<std::string> cellWithADecimalComma(std::string_view text)
 }
 
 } // namespace
+
+bool isPairSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ';' || c == '(' ||
+           c == ')';
+}
 
 std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment)
 {

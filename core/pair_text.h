@@ -16,6 +16,9 @@ struct PairReading
     std::string problem; // for the user, when there is no pair
 };
 
+// What may stand between the numbers of a pair.
+bool isPairSeparator(char c);
+
 // The two segments' coordinate texts as Ctrl+C copies them for a worksheet: a line each, after
 // its caption.
 std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment);
