@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
 
@@ -83,7 +84,13 @@ CommandLine readCommandLine(int argc, char* argv[])
             .arg(typedMinimum)
             .arg(typedXMaximum)
             .arg(typedYMaximum),
-        QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4]"));
+        QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4 |"));
+    // The usage line joins the two syntaxes: "[X1 Y1 X2 Y2 X3 Y3 X4 Y4 | FILE]".
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("Start with this lesson, a text file of pairs, one a line, at its first "
+                       "pair."),
+        QStringLiteral("FILE]"));
     letQtOptionsBy(parser);
 
     const QStringList arguments = QCoreApplication::arguments();
@@ -96,27 +103,31 @@ CommandLine readCommandLine(int argc, char* argv[])
     }
     if (!parser.parse(options)) {
         say(stderr, QStringLiteral("vantrel: %1\n").arg(parser.errorText()));
-        return {std::nullopt, 2};
+        return {std::nullopt, {}, 2};
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         say(stdout, parser.helpText());
         if (parser.isSet(QStringLiteral("help-all"))) {
             say(stdout, qtOptionsHelp());
         }
-        return {std::nullopt, 0};
+        return {std::nullopt, {}, 0};
     }
     if (parser.isSet(version)) {
         say(stdout, QStringLiteral("vantrel %1\n").arg(QStringLiteral(VANTREL_VERSION)));
-        return {std::nullopt, 0};
+        return {std::nullopt, {}, 0};
     }
-    numbers << parser.positionalArguments();
+    const QStringList others = parser.positionalArguments();
+    if (numbers.isEmpty() && others.size() == 1) {
+        return {std::nullopt, QFileInfo(others.first()).absoluteFilePath(), std::nullopt};
+    }
+    numbers << others;
     if (numbers.isEmpty()) {
         return {};
     }
     const PairReading reading = pairFromText(numbers.join(QLatin1Char(' ')).toStdString());
     if (!reading.pair) {
         say(stderr, QStringLiteral("vantrel: %1\n").arg(QString::fromStdString(reading.problem)));
-        return {std::nullopt, 2};
+        return {std::nullopt, {}, 2};
     }
-    return {reading.pair, std::nullopt};
+    return {reading.pair, {}, std::nullopt};
 }

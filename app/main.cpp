@@ -16,6 +16,6 @@ int main(int argc, char* argv[])
     StartArguments arguments(argc, argv);
     QApplication application(arguments.count, arguments.values());
     StartUp windows;
-    windows.showMainWindow(commandLine.pair);
+    windows.showMainWindow(commandLine);
     return QApplication::exec();
 }

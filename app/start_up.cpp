@@ -26,10 +26,14 @@ StartUp::StartUp()
     });
 }
 
-void StartUp::showMainWindow(const std::optional<SegmentPair>& pair)
+void StartUp::showMainWindow(const CommandLine& commandLine)
 {
-    if (pair) {
-        mainWindow.startWith(*pair);
+    if (commandLine.pair) {
+        mainWindow.startWith(*commandLine.pair);
     }
     mainWindow.show();
+    // After the window is shown, so that what a file gets wrong is told beside it.
+    if (!commandLine.lessonFile.isEmpty()) {
+        mainWindow.startWithLesson(commandLine.lessonFile);
+    }
 }

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "command_line.h"
 #include "tform1.h"
 #include "tform2.h"
 
 #include <memory>
-#include <optional>
 
 // Names the application and gives it its icon.
 struct ApplicationIdentity
@@ -22,8 +22,8 @@ struct StartUp
 {
     StartUp();
 
-    // The main window shown, with the pair that the command line gave, if any.
-    void showMainWindow(const std::optional<SegmentPair>& pair);
+    // The main window shown, with the pair or the lesson that the command line gave, if any.
+    void showMainWindow(const CommandLine& commandLine);
 
     ApplicationIdentity identity; // declared first: the windows are made after it
     TForm1 mainWindow;

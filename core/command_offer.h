@@ -14,6 +14,9 @@ enum class Command {
     StepBack,
     Restart,
     Examples,
+    OpenLesson,
+    NextPair,
+    PreviousPair,
     NamesAndVectors,
     NumbersWindow,
     MoveEnds,
@@ -22,25 +25,17 @@ enum class Command {
     Copy,
     Save,
     SaveTactile,
+    SaveLesson,
     Help,
     Exit,
 };
 
-inline constexpr std::array<Command, 14> windowCommands{
-    Command::Step,
-    Command::StepBack,
-    Command::Restart,
-    Command::Examples,
-    Command::NamesAndVectors,
-    Command::NumbersWindow,
-    Command::MoveEnds,
-    Command::Predict,
-    Command::Paste,
-    Command::Copy,
-    Command::Save,
-    Command::SaveTactile,
-    Command::Help,
-    Command::Exit,
+inline constexpr std::array<Command, 18> windowCommands{
+    Command::Step,          Command::StepBack, Command::Restart,      Command::Examples,
+    Command::OpenLesson,    Command::NextPair, Command::PreviousPair, Command::NamesAndVectors,
+    Command::NumbersWindow, Command::MoveEnds, Command::Predict,      Command::Paste,
+    Command::Copy,          Command::Save,     Command::SaveTactile,  Command::SaveLesson,
+    Command::Help,          Command::Exit,
 };
 
 // Which switched controls are enabled, as the enable rules have left them.
@@ -75,11 +70,15 @@ struct WindowSituation
     ControlStates controls;
     bool canStepBack = false; // Step has been pressed since the pair was defined
     bool canRestart = false;  // that, or the pair came in the middle of an explanation
+    bool hasNextPair = false; // in the lesson, after the pair it is at
+    bool hasPreviousPair = false;
+    bool hasLessonPairs = false;
 };
 
 // Whether the command may be given now. Step is the Step button's command; Step back and Restart go
-// back to where the explanation stood before, or Restart to its beginning; an example and a paste
-// define a pair as Construct does, so they wait while it does, for the end of point entry.
+// back to where the explanation stood before, or Restart to its beginning; an example, a paste, a
+// lesson and its next or previous pair define a pair as Construct does, so they wait while it
+// does, for the end of point entry.
 constexpr bool isOffered(Command command, const WindowSituation& situation)
 {
     switch (command) {
@@ -90,8 +89,15 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::Restart:
         return situation.canRestart;
     case Command::Examples:
+    case Command::OpenLesson:
     case Command::Paste:
         return situation.controls.isEnabled(Control::Construct);
+    case Command::NextPair:
+        return situation.hasNextPair && situation.controls.isEnabled(Control::Construct);
+    case Command::PreviousPair:
+        return situation.hasPreviousPair && situation.controls.isEnabled(Control::Construct);
+    case Command::SaveLesson:
+        return situation.hasLessonPairs;
     case Command::NamesAndVectors:
     case Command::NumbersWindow:
     case Command::MoveEnds:

@@ -6,12 +6,12 @@
 #include "board.h"
 #include "board_clipboard.h"
 #include "figure_file.h"
+#include "message_beside.h"
 #include "pair_text.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 void BoardExchange::setSaveFileNameSource(std::function<QString()> source)
 {
@@ -24,14 +24,20 @@ void BoardExchange::copy(const std::string& firstSegment, const std::string& sec
                          QString::fromStdString(copiedPairText(firstSegment, secondSegment)));
 }
 
-std::optional<SegmentPair> BoardExchange::pastedPair() const
+Pasted BoardExchange::pasted() const
 {
-    const PairReading reading = pairFromText(QGuiApplication::clipboard()->text().toStdString());
-    if (!reading.pair) {
-        tell(tr("Paste a pair"),
-             tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem)));
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const PairReading reading = pairFromText(text);
+    if (reading.pair) {
+        return {reading.pair, std::nullopt};
     }
-    return reading.pair;
+    LessonReading lesson = lessonFromText(text);
+    if (lesson.lesson.size() >= 2) {
+        return {std::nullopt, std::move(lesson)};
+    }
+    tellBeside(window, tr("Paste a pair"),
+               tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem)));
+    return {};
 }
 
 QString BoardExchange::saveFigure() const
@@ -53,17 +59,8 @@ QString BoardExchange::saveWith(QString (*askForPath)(QWidget*),
     }
     const QString problem = write(board, path);
     if (!problem.isEmpty()) {
-        tell(tr("Save the figure"), problem);
+        tellBeside(window, tr("Save the figure"), problem);
         return {};
     }
     return QFileInfo(path).fileName();
-}
-
-void BoardExchange::tell(const QString& title, const QString& text) const
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Beside the window, not over it: Exit, and every other command, still work.
-    box->setWindowModality(Qt::NonModal);
-    box->show();
 }

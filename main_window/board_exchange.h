@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "lesson.h"
 #include "segment_pair.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,13 @@
 
 class Board;
 class QWidget;
+
+// What a paste gives: a pair, or several, a line each, for a lesson.
+struct Pasted
+{
+    std::optional<SegmentPair> pair;
+    std::optional<LessonReading> lesson;
+};
 
 // Copy, Paste a pair and Save the figure: the board and its pair to the clipboard, a pair from
 // it, and the figure to a file. What goes wrong is told in a message beside the window, which
@@ -29,8 +37,9 @@ public:
 
     // The board's picture with the segments' coordinate texts, as their labels show them.
     void copy(const std::string& firstSegment, const std::string& secondSegment) const;
-    // The pair the clipboard's text gives; none, and a message that says why, when it gives none.
-    std::optional<SegmentPair> pastedPair() const;
+    // The pair the clipboard's text gives, else the pairs its lines give where they are two or
+    // more; neither, and a message that says why, when it gives no pair.
+    Pasted pasted() const;
     // The name of the file written, without its folder; empty where nothing was written.
     QString saveFigure() const;
     QString saveTactileFigure() const;
@@ -38,7 +47,6 @@ public:
 private:
     QString saveWith(QString (*askForPath)(QWidget*),
                      QString (*write)(const Board&, const QString&)) const;
-    void tell(const QString& title, const QString& text) const;
 
     QWidget& window;
     const Board& board;

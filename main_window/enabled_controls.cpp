@@ -6,6 +6,7 @@
 #include "explanation_history.h"
 #include "focus_parking.h"
 #include "form_set_up.h"
+#include "lesson_walk.h"
 #include "window_commands.h"
 
 #include <QWidget>
@@ -25,7 +26,8 @@ void EnabledControls::show()
             focusParking.disable(switchedControl(form, control));
         }
     }
-    commands.offer({controls, history.canGoBack(), history.canRestart()});
+    commands.offer({controls, history.canGoBack(), history.canRestart(), lessons.hasNext(),
+                    lessons.hasPrevious(), !lessons.lesson().empty()});
 }
 
 void EnabledControls::keepBoardEnabled(bool kept)

@@ -6,6 +6,7 @@
 #include "command_offer.h"
 
 class ExplanationHistory;
+class LessonWalk;
 class FocusParking;
 class WindowCommands;
 struct EnableRule;
@@ -21,8 +22,9 @@ class EnabledControls
 {
 public:
     EnabledControls(const Ui::TForm1& form, FocusParking& focusParking, WindowCommands& commands,
-                    const ExplanationHistory& history)
-        : form(form), focusParking(focusParking), commands(commands), history(history)
+                    const ExplanationHistory& history, const LessonWalk& lessons)
+        : form(form), focusParking(focusParking), commands(commands), history(history),
+          lessons(lessons)
     {
     }
 
@@ -39,6 +41,7 @@ private:
     FocusParking& focusParking;
     WindowCommands& commands;
     const ExplanationHistory& history;
+    const LessonWalk& lessons;
     ControlStates controls;
     bool boardKept = false;
 };

@@ -52,6 +52,7 @@ void ExplanationViews::toggleNumbersWindow()
         connect(numbersWindow, &QDialog::finished, this,
                 [this] { numbersCommand.setChecked(false); });
         numbersWindow->setNumbers(numbers);
+        numbersWindow->setPlace(place);
     }
     numbersCommand.setChecked(true);
     numbersWindow->openBesideMainWindow();
@@ -75,7 +76,8 @@ bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
 // With a pair shown, its numbers, and why Step does nothing where it does nothing: the status line
 // says nothing then, since Construct and Random empty it. A screen reader reads the status line's
 // description after each message it speaks: there the numbers are only those that the stage shown
-// added, so that each step says what it adds and nothing said before.
+// added, so that each step says what it adds and nothing said before; a lesson's pair adds its
+// place before its first step.
 void ExplanationViews::showNumbers(const ViewerState& state)
 {
     const QString before = numbers;
@@ -91,10 +93,14 @@ void ExplanationViews::showNumbers(const ViewerState& state)
             added += (added.isEmpty() ? "" : "\n") + QString::fromStdString(*reason);
         }
     }
+    if (!place.isEmpty() && shownExplained.stagesDone == 0) {
+        added = place + (added.isEmpty() ? "" : "\n") + added;
+    }
     statusLine.setToolTip(numbers);
     statusLine.setAccessibleDescription(added);
     if (numbersWindow != nullptr) {
         numbersWindow->setNumbers(numbers);
+        numbersWindow->setPlace(place);
     }
     // Qt leaves a shown tooltip's text as it was, and Step pressed from the keyboard leaves the
     // tooltip shown: it takes the new numbers here.

@@ -37,6 +37,9 @@ public:
     // explanation taken back shows them, if they were placed in the same letters.
     void show(const ViewerState& state, const Explained& explained, const BoardNotes& placed = {});
     const Explained& explained() const { return shownExplained; }
+    // The pair's place in the lesson, in the numbers window's title and, while nothing has been
+    // explained of it, in the status line's description; empty: none. Shown with the next show().
+    void setPlace(const QString& lessonPlace) { place = lessonPlace; }
 
     // F2: the numbers window opened or closed.
     void toggleNumbersWindow();
@@ -59,6 +62,7 @@ private:
     std::optional<SegmentPair> shownPair;
     Explained shownExplained;
     QString numbers;
+    QString place;
     bool notesShown = false;
     bool resultsWait = false;
     NumbersWindow* numbersWindow = nullptr; // made when first opened

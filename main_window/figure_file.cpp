@@ -5,12 +5,12 @@
 
 #include "board.h"
 #include "tactile_figure.h"
+#include "whole_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,17 +22,14 @@ bool isSvg(const QString& path)
     return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
-// Written beside the file and renamed over it only once it is whole. The last of it reaches the
-// disk only when it is flushed, which commit() does without telling of a failure.
 QString writeWhole(const QByteArray& contents, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.flush() || !file.commit()) {
-        return QObject::tr("The figure could not be saved as %1: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString problem = writeWholeFile(contents, path);
+    if (problem.isEmpty()) {
+        return {};
     }
-    return {};
+    return QObject::tr("The figure could not be saved as %1: %2.")
+        .arg(QDir::toNativeSeparators(path), problem);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr int lines = 11;
 
 NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text(new QTextEdit)
 {
-    setWindowTitle(tr("Numbers of the test"));
+    setPlace({});
 
     // A rich text editor, though it shows plain text: a screen reader's review keys read it line by
     // line, where a plain text editor reaches them as one line.
@@ -39,11 +39,17 @@ NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text
 }
 
 // The keys that walk the text are its own, before the main window's commands that a clicker
-// gives with some of them (Page Down, the arrows, Home).
+// gives with some of them (Page Down, the arrows, Home). Ctrl+Page Down and Ctrl+Page Up walk no
+// text: they stay the next and the previous pair.
 bool NumbersWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text && event->type() == QEvent::ShortcutOverride) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (pageKey && key->modifiers().testFlag(Qt::ControlModifier)) {
+            return SideWindow::eventFilter(watched, event);
+        }
+        switch (key->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:
@@ -67,6 +73,12 @@ void NumbersWindow::setNumbers(const QString& numbers)
     if (numbers != text->toPlainText()) {
         text->setPlainText(numbers);
     }
+}
+
+void NumbersWindow::setPlace(const QString& place)
+{
+    const QString title = tr("Numbers of the test");
+    setWindowTitle(place.isEmpty() ? title : tr("%1 \u2013 %2").arg(title, place));
 }
 
 void NumbersWindow::openBesideMainWindow()

@@ -18,6 +18,8 @@ public:
     explicit NumbersWindow(QWidget* mainWindow);
 
     void setNumbers(const QString& numbers);
+    // The place in the lesson of the pair whose numbers they are, after the title; empty: none.
+    void setPlace(const QString& place);
     // Shows the window beside the main window, whole on its screen, with the focus in the text.
     void openBesideMainWindow();
 

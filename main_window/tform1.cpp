@@ -14,6 +14,7 @@
 #include "explanation_history.h"
 #include "explanation_views.h"
 #include "form_set_up.h"
+#include "lesson_commands.h"
 #include "move_mode.h"
 #include "random_pair.h"
 #include "step_predictor.h"
@@ -34,7 +35,9 @@ TForm1::TForm1(QWidget* parent)
 
     announcer = new Announcer(this);
     commands = new WindowCommands(*this);
-    enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history);
+    lessons = new LessonCommands(*this, *commands);
+    enabled =
+        std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history, lessons->walk());
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
     moveMode =
@@ -83,7 +86,12 @@ void TForm1::connectCommands()
     connect(commands->action(Command::NamesAndVectors), &QAction::toggled, announcer,
             &Announcer::sayNamesAndVectors);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
-    connect(commands, &WindowCommands::exampleChosen, this, &TForm1::defineExample);
+    connect(commands, &WindowCommands::exampleChosen, this,
+            [this](const ExamplePair& example) { defineNamed(example.pair, example.name); });
+    connect(lessons, &LessonCommands::pairChosen, this,
+            [this](const LessonPair& chosen) { defineNamed(chosen.pair, chosen.name); });
+    connect(lessons, &LessonCommands::saved, announcer, &Announcer::saySaved);
+    connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
     connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
@@ -92,28 +100,42 @@ void TForm1::connectCommands()
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
 {
-    exchange->setSaveFileNameSource(std::move(source));
+    exchange->setSaveFileNameSource(source);
+    lessons->files().setSaveFileNameSource(std::move(source));
+}
+
+void TForm1::setOpenFileNameSource(std::function<QString()> source)
+{
+    lessons->files().setOpenFileNameSource(std::move(source));
+}
+
+void TForm1::definePair(const SegmentPair& pair)
+{
+    defineNamed(pair, {});
 }
 
 // Unlike Construct, which keeps the stage of the explanation, a pair defined so (an example, a
-// paste, the command line) begins it at Step1.
-void TForm1::definePair(const SegmentPair& pair)
+// lesson's pair, a paste, the command line) begins it at Step1.
+void TForm1::defineNamed(const SegmentPair& pair, const std::string& name)
 {
     putIntoFields(*ui, pair);
     viewerState.StepState = 1;
-    Button5Click();
-}
-
-void TForm1::defineExample(const ExamplePair& example)
-{
-    definePair(example.pair);
-    announcer->sayPair(example.pair, example.name);
+    constructFromFields();
+    pairDefined(name);
 }
 
 void TForm1::startWith(const SegmentPair& pair)
 {
     definePair(pair);
     ui->Button4->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::startWithLesson(const QString& path)
+{
+    lessons->openFile(path);
+    if (lessons->walk().isOpened()) {
+        ui->Button4->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TForm1::FormCreate()
@@ -141,8 +163,7 @@ void TForm1::Button2Click()
     texts->showSegment(1, viewerState.pair);
     drawPair(*ui->Image1, viewerState.pair);
     viewerState.BoardLocked = true;
-    startAfresh();
-    announcer->sayPair(viewerState.pair);
+    pairDefined({});
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -197,8 +218,7 @@ StepOutcome TForm1::performStage()
 void TForm1::Button5Click()
 {
     constructFromFields();
-    startAfresh();
-    announcer->sayPair(viewerState.pair);
+    pairDefined({});
 }
 
 void TForm1::constructFromFields()
@@ -271,8 +291,7 @@ void TForm1::Image1Click()
         viewerState.EntryComplete = true;
         enabled->apply(enableRules::entryCompleted);
         texts->showVerdict(viewerState.pair);
-        startAfresh();
-        announcer->sayPair(viewerState.pair);
+        pairDefined({});
     } else {
         showExplained(views->explained()); // the ends still to place
     }
@@ -331,8 +350,11 @@ void TForm1::restartExplanation()
 // Ctrl+V: a pair from a worksheet or a colleague, or one that Ctrl+C copied.
 void TForm1::pastePair()
 {
-    if (const std::optional<SegmentPair> pair = exchange->pastedPair()) {
-        definePair(*pair);
+    const Pasted pasted = exchange->pasted();
+    if (pasted.pair) {
+        definePair(*pasted.pair);
+    } else if (pasted.lesson) {
+        lessons->offerPasted(*pasted.lesson);
     }
 }
 
@@ -368,6 +390,14 @@ void TForm1::openBoardForEntry(const EnableRule& rule)
     texts->setSegmentText(2, {});
     viewerState.EntryComplete = false;
     startAfresh();
+}
+
+// A pair just defined joins the lesson, and is said with its place there or its name.
+void TForm1::pairDefined(const std::string& name)
+{
+    lessons->note({viewerState.pair, name});
+    startAfresh();
+    announcer->sayPair(viewerState.pair, lessons->walk().placeOf(viewerState.pair).value_or(name));
 }
 
 // A new pair, or Clear: Random, Construct and Clear leave the stage as it is, and the numbers and
@@ -410,11 +440,13 @@ void TForm1::showExplanation(const ExplanationState& state)
 
 void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
 {
+    const std::optional<SegmentPair> shown = shownPair(viewerState);
+    const std::optional<std::string> place = shown ? lessons->walk().placeOf(*shown) : std::nullopt;
+    views->setPlace(QString::fromStdString(place.value_or(std::string())));
     views->show(viewerState, explained, placed);
     moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
 }
 
-// A crosshair over the board while it takes points; the ordinary arrow otherwise.
 // F6: each press of Step asks first; what the part asked will answer waits for the answer.
 void TForm1::predictEachStep(bool on)
 {
@@ -422,6 +454,7 @@ void TForm1::predictEachStep(bool on)
     showExplained(views->explained());
 }
 
+// A crosshair over the board while it takes points; the ordinary arrow otherwise.
 void TForm1::showWhetherTheBoardTakesPoints()
 {
     ui->Image1->setCursor(takesPoints(viewerState) ? Qt::CrossCursor : Qt::ArrowCursor);

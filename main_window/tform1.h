@@ -22,9 +22,9 @@ class StepPredictor;
 class EnabledControls;
 class ExplanationHistory;
 class ExplanationViews;
+class LessonCommands;
 class WindowCommands;
 class WindowTexts;
-struct ExamplePair;
 struct ExplanationState;
 struct Explained;
 struct StepOutcome;
@@ -51,13 +51,17 @@ public:
     {
         randomPairSource = std::move(source);
     }
-    // Save the figure asks this where to write; by default a file dialog. Empty: nowhere.
+    // Save the figure and Save the lesson ask this where to write, Open a lesson what to read; by
+    // default a file dialog. Empty: nowhere, nothing.
     void setSaveFileNameSource(std::function<QString()> source);
+    void setOpenFileNameSource(std::function<QString()> source);
     // The pair in the coordinate fields, drawn as Construct draws it, its explanation begun at
     // Step1.
     void definePair(const SegmentPair& pair);
     // The pair that the program was started with, with the focus on Step, which comes next.
     void startWith(const SegmentPair& pair);
+    // The lesson that the program was started with, at its first pair, as startWith() shows it.
+    void startWithLesson(const QString& path);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -90,7 +94,8 @@ private:
 
     void openBoardForEntry(const EnableRule& rule);
     void startAfresh();
-    void defineExample(const ExamplePair& example);
+    void defineNamed(const SegmentPair& pair, const std::string& name);
+    void pairDefined(const std::string& name);
     void saveFigure(QString (BoardExchange::*save)() const);
     ExplanationState explanationAt(const Explained& explained) const;
     ExplanationState explanationNow() const;
@@ -113,4 +118,5 @@ private:
     Announcer* announcer = nullptr;
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
+    LessonCommands* lessons = nullptr;
 };

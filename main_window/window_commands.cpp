@@ -36,6 +36,9 @@ WindowCommands::WindowCommands(QWidget& window)
         ->setShortcuts({Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_Left});
     add(Command::Restart, "restartExplanation", tr("Restart the explanation"), Qt::Key_Home);
     addExamples();
+    add(Command::OpenLesson, "openLesson", tr("Open a lesson..."), QKeySequence::Open);
+    add(Command::NextPair, "nextPair", tr("Next pair"), Qt::CTRL | Qt::Key_PageDown);
+    add(Command::PreviousPair, "previousPair", tr("Previous pair"), Qt::CTRL | Qt::Key_PageUp);
     menu->addSeparator();
     add(Command::NamesAndVectors, "namesAndVectors", tr("Names and vectors"), Qt::Key_F3)
         ->setCheckable(true);
@@ -49,6 +52,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
     add(Command::Save, "saveFigure", tr("Save the figure..."), QKeySequence::Save);
     add(Command::SaveTactile, "saveTactileFigure", tr("Save for tactile printing..."), {});
+    add(Command::SaveLesson, "saveLesson", tr("Save the lesson..."), {});
     menu->addSeparator();
     // Help and Exit from the keyboard, in the help window too.
     add(Command::Help, "help", tr("Help"), Qt::Key_F1)->setShortcutContext(Qt::ApplicationShortcut);

@@ -23,7 +23,7 @@ without_display() {
 status=0
 without_display --help || status=$?
 [[ $status -eq 0 ]] || fail "--help ended with $status: $(cat "$work/err")"
-grep -q '^Usage: .*vantrel \[options\] \[X1 Y1 X2 Y2 X3 Y3 X4 Y4\]$' "$work/out" ||
+grep -q '^Usage: .*vantrel \[options\] \[X1 Y1 X2 Y2 X3 Y3 X4 Y4 | FILE\]$' "$work/out" ||
   fail "--help printed: $(cat "$work/out")"
 grep -q 'each x from 5 to 350, each y from 5 to' "$work/out" || fail "--help gives no ranges"
 

@@ -41,8 +41,10 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     const QStringList always{
         "namesAndVectors", "numbersWindow",     "moveEnds", "predict", "copyFigure",
         "saveFigure",      "saveTactileFigure", "help",     "exit",    "openMenu"};
-    const QStringList defining = always + QStringList{"examples", "pastePair"};
-    const QStringList goingBack = defining + QStringList{"stepBack", "restartExplanation"};
+    const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
+    // Each pair defined joins the lesson that Save the lesson writes.
+    const QStringList defined = defining + QStringList{"saveLesson"};
+    const QStringList goingBack = defined + QStringList{"stepBack", "restartExplanation"};
 
     QTest::newRow("start") << Steps([](TForm1&) {})
                            << defining + QStringList{"Image1", "Button2", "Button5"};
@@ -54,10 +56,10 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
              {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
             boardClickAt(form, p);
         }
-    }) << defining + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4", "step"};
+    }) << defined + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("a pair defined")
         << Steps([](TForm1& form) { constructPair(form, pairs::typedDefaults); })
-        << defining + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
+        << defined + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("one step") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);
@@ -73,21 +75,29 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         step(form);
         action(form, "stepBack")->trigger();
         action(form, "stepBack")->trigger();
-    }) << defining + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
-    QTest::newRow("a pair put in at a stage it does not reach")
-        << Steps([](TForm1& form) {
-               constructPair(form, pairs::typedDefaults);
-               step(form);
-               step(form);
-               constructPair(form, pairs::parallel);
-           })
-        << defining + QStringList{
-                          "restartExplanation", "Button2", "Button5", "Button1", "Button4", "step"};
+    }) << defined + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
+    QTest::newRow("a pair put in at a stage it does not reach") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        step(form);
+        step(form);
+        constructPair(form, pairs::parallel);
+    }) << defined + QStringList{"restartExplanation",
+                                "previousPair",
+                                "Button2",
+                                "Button5",
+                                "Button1",
+                                "Button4",
+                                "step"};
+    QTest::newRow("back to the first of two pairs") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        constructPair(form, pairs::parallel);
+        action(form, "previousPair")->trigger();
+    }) << defined + QStringList{"nextPair", "Button2", "Button5", "Button1", "Button4", "step"};
     QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);
         clickButton(button(form, "Button1"));
-    }) << defining + QStringList{"Image1", "Button2", "Button5"};
+    }) << defined + QStringList{"Image1", "Button2", "Button5"};
 }
 
 void TestCommands::offeredJustWhenTheyMayBeGiven()

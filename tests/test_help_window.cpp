@@ -320,7 +320,7 @@ void TestHelpWindow::startUpShowsThePairItWasGiven()
 {
     cleanup();
     StartUp windows;
-    windows.showMainWindow(pairs::secondFails);
+    windows.showMainWindow({pairs::secondFails, {}, std::nullopt});
     QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
     QCOMPARE(windows.mainWindow.state().pair, pairs::secondFails);
     QCOMPARE(labelText(windows.mainWindow, "Label4"), QStringLiteral("(100; 100)  (200; 100)"));

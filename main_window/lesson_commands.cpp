@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson_commands.h"
+
+#include "window_commands.h"
+
+#include <QAction>
+#include <QWidget>
+
+LessonCommands::LessonCommands(QWidget& window, const WindowCommands& commands)
+    : QObject(&window), lessonFiles(window)
+{
+    connect(commands.action(Command::OpenLesson), &QAction::triggered, this,
+            &LessonCommands::openFromDialog);
+    connect(commands.action(Command::NextPair), &QAction::triggered, this,
+            &LessonCommands::nextPair);
+    connect(commands.action(Command::PreviousPair), &QAction::triggered, this,
+            &LessonCommands::previousPair);
+    connect(commands.action(Command::SaveLesson), &QAction::triggered, this, &LessonCommands::save);
+}
+
+void LessonCommands::openFile(const QString& path)
+{
+    if (const std::optional<Lesson> lesson = lessonFiles.open(path)) {
+        open(*lesson);
+    }
+}
+
+void LessonCommands::offerPasted(const LessonReading& reading)
+{
+    lessonFiles.offerPasted(reading, [this](const Lesson& lesson) { open(lesson); });
+}
+
+void LessonCommands::open(const Lesson& lesson)
+{
+    lessons.open(lesson);
+    const LessonPair first = lessons.lesson().at(0);
+    emit pairChosen(first);
+}
+
+void LessonCommands::openFromDialog()
+{
+    const std::optional<Lesson> lesson = lessonFiles.openFromDialog();
+    emit dialogClosed();
+    if (lesson) {
+        open(*lesson);
+    }
+}
+
+// Copied, since the pair chosen is defined and noted while the signal is handled.
+void LessonCommands::nextPair()
+{
+    if (lessons.hasNext()) {
+        const LessonPair next = lessons.next();
+        emit pairChosen(next);
+    }
+}
+
+void LessonCommands::previousPair()
+{
+    if (lessons.hasPrevious()) {
+        const LessonPair previous = lessons.previous();
+        emit pairChosen(previous);
+    }
+}
+
+void LessonCommands::save()
+{
+    const QString fileName = lessonFiles.save(lessons.lesson());
+    emit dialogClosed();
+    if (!fileName.isEmpty()) {
+        emit saved(fileName);
+    }
+}

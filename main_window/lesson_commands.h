@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "lesson_files.h"
+#include "lesson_walk.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class WindowCommands;
+
+// Open a lesson (Ctrl+O), the next and the previous pair (Ctrl+Page Down, Ctrl+Page Up, which a
+// clicker can be set to send) and Save the lesson: the lesson's walk, with the files it is read
+// from and written to. The window defines each pair the walk comes to.
+class LessonCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    LessonCommands(QWidget& window, const WindowCommands& commands);
+
+    const LessonWalk& walk() const { return lessons; }
+    LessonFiles& files() { return lessonFiles; }
+
+    // A pair the window has defined, by any command.
+    void note(const LessonPair& pair) { lessons.note(pair); }
+    // A lesson named on the command line.
+    void openFile(const QString& path);
+    // Several pairs pasted, a line each: a lesson if the user says so.
+    void offerPasted(const LessonReading& reading);
+
+signals:
+    void pairChosen(const LessonPair& pair);
+    void saved(const QString& fileName);
+    void dialogClosed();
+
+private:
+    void open(const Lesson& lesson);
+    void openFromDialog();
+    void nextPair();
+    void previousPair();
+    void save();
+
+    LessonWalk lessons;
+    LessonFiles lessonFiles;
+};

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "message_beside.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox* besideTheWindow(QMessageBox::Icon icon, QWidget& window, const QString& title,
+                             const QString& text)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    return box;
+}
+
+} // namespace
+
+void tellBeside(QWidget& window, const QString& title, const QString& text)
+{
+    QMessageBox* box = besideTheWindow(QMessageBox::Warning, window, title, text);
+    box->addButton(QMessageBox::Ok);
+    box->show();
+}
+
+void offerBeside(QWidget& window, const QString& title, const QString& text, const QString& accept,
+                 std::function<void()> accepted)
+{
+    QMessageBox* box = besideTheWindow(QMessageBox::Question, window, title, text);
+    QPushButton* yes = box->addButton(accept, QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(yes);
+    QObject::connect(yes, &QPushButton::clicked, box, std::move(accepted));
+    box->show();
+}

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board.h"
+#include "fixtures.h"
+#include "form_driver.h"
+#include "main_window_fixture.h"
+#include "numbers_window.h"
+#include "spin_edit.h"
+#include "start_up.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// Three cases, with a title, a comment and a pair without a name.
+const QByteArray threeCases = "Title: Three cases\n"
+                              "# typed by the teacher\n"
+                              "100 100 200 200 50 220 150 80 Crossing\n"
+                              "10 10 20 20 30 10 40 20 Side by side\n"
+                              "10 10 20 20 30 30 40 40\n";
+const SegmentPair sideBySide = pairs::parallel;
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+// Lessons from the teacher's files: each pair defined as an example is, its place in the lesson
+// in the numbers window's title and said to a screen reader, the next and the previous pair from
+// the keys a clicker can send, and the lesson written back with the pairs the class added.
+class TestLessons : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void opensALessonAtItsFirstPair();
+    void walksToTheNextAndThePreviousPair();
+    void writesBackWhatItOpened();
+    void addsAPairOfTheClassAfterTheOneShown();
+    void opensTheGoodLinesAndTellsTheBadOnes();
+    void tellsWhyAFileIsNoLesson_data();
+    void tellsWhyAFileIsNoLesson();
+    void offersSeveralPastedPairsAsALesson();
+    void savesThePairsOfTheSessionWithoutALesson();
+    void startsWithALessonFromTheCommandLine();
+
+private:
+    QString lessonFile(const QByteArray& contents, const char* name = "lesson.txt");
+    void openLesson(const QString& path);
+    QString numbersWindowTitle();
+    QString statusDescription() const;
+    QString messageText() const;
+
+    QTemporaryDir folder;
+};
+
+QString TestLessons::lessonFile(const QByteArray& contents, const char* name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+void TestLessons::openLesson(const QString& path)
+{
+    form->setOpenFileNameSource([path] { return path; });
+    pressKey(Qt::CTRL | Qt::Key_O);
+}
+
+QString TestLessons::numbersWindowTitle()
+{
+    if (form->findChild<NumbersWindow*>() == nullptr) {
+        action(*form, "numbersWindow")->trigger();
+    }
+    return form->findChild<NumbersWindow*>()->windowTitle();
+}
+
+QString TestLessons::statusDescription() const
+{
+    return control<QLabel>(*form, "Label16")->accessibleDescription();
+}
+
+QString TestLessons::messageText() const
+{
+    const auto* message = form->findChild<QMessageBox*>();
+    return message != nullptr ? message->text() : QString();
+}
+
+void TestLessons::opensALessonAtItsFirstPair()
+{
+    clickButton(button(*form, "Button4")); // an explanation begun on the typed pair
+    openLesson(lessonFile(threeCases));
+
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+    QCOMPARE(form->state().StepState, 1);
+    QCOMPARE(labelText(*form, "Label16"), QString());
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
+    QVERIFY2(statusDescription().startsWith("1 of 3: Crossing"), qPrintable(statusDescription()));
+    settle();
+    QCOMPARE(said(*form), QStringLiteral("1 of 3: Crossing: first segment from 100, 100 to 200, "
+                                         "200; second segment from 50, 220 to 150, 80"));
+    QVERIFY(action(*form, "nextPair")->isEnabled());
+    QVERIFY(!action(*form, "previousPair")->isEnabled());
+    QCOMPARE(messageText(), QString());
+
+    // The place goes with the first step, and the title keeps it.
+    clickButton(button(*form, "Button4"));
+    QVERIFY(!statusDescription().contains("1 of 3"));
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
+}
+
+void TestLessons::walksToTheNextAndThePreviousPair()
+{
+    openLesson(lessonFile(threeCases));
+    clickButton(button(*form, "Button4"));
+    button(*form, "Button5")->setFocus(Qt::TabFocusReason); // the keys work on a button too
+
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(form->state().pair, sideBySide);
+    QCOMPARE(form->state().StepState, 1);
+    QCOMPARE(field(*form, "SpinEdit3")->value(), 30);
+    QVERIFY(hasDotAt(boardPixels(*form), {40, 20}));
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 2 of 3: Side by side"));
+    settle();
+    QVERIFY(said(*form).startsWith("2 of 3: Side by side: first segment from 10, 10"));
+
+    // The numbers window, opened above, has the focus: its text keeps Page Down, not Ctrl+Page
+    // Down.
+    QVERIFY(qobject_cast<QTextEdit*>(QApplication::focusWidget()) != nullptr);
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(form->state().pair, pairs::collinearApart);
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 3 of 3"));
+    QVERIFY(!action(*form, "nextPair")->isEnabled());
+    pressKey(Qt::CTRL | Qt::Key_PageDown); // at the end: nothing
+    QCOMPARE(form->state().pair, pairs::collinearApart);
+
+    showAndActivate(*form);
+    field(*form, "SpinEdit1")->setFocus(Qt::TabFocusReason); // and in a field
+    pressKey(Qt::CTRL | Qt::Key_PageUp);
+    pressKey(Qt::CTRL | Qt::Key_PageUp);
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+    QCOMPARE(field(*form, "SpinEdit1")->value(), 100);
+    QVERIFY(!action(*form, "previousPair")->isEnabled());
+
+    // During point entry a pair waits, as an example does.
+    clickButton(button(*form, "Button1"));
+    boardClickAt(*form, {30, 30});
+    QVERIFY(!action(*form, "nextPair")->isEnabled());
+}
+
+void TestLessons::writesBackWhatItOpened()
+{
+    const QByteArray untidy = "\xEF\xBB\xBFTitle: CRLF \r\n\r\n# a, b\r\n"
+                              "(100, 100) (200, 200) (50, 220) (150, 80)   Crossing\r\n"
+                              "10;10;20;20;30;10;40;20\r\n1 2 3";
+    openLesson(lessonFile(untidy));
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    pressKey(Qt::CTRL | Qt::Key_PageUp);
+    clickButton(button(*form, "Button5")); // the same pair again adds nothing
+    const QString saved = folder.filePath("saved.txt");
+    form->setSaveFileNameSource([saved] { return saved; });
+    action(*form, "saveLesson")->trigger();
+    QCOMPARE(contentsOf(saved), untidy);
+    settle();
+    QCOMPARE(said(*form), QStringLiteral("Saved to saved.txt."));
+}
+
+void TestLessons::addsAPairOfTheClassAfterTheOneShown()
+{
+    const QString path = lessonFile(threeCases);
+    openLesson(path);
+    constructPair(*form, {{60, 200}, {160, 100}, {160, 100}, {300, 180}}); // from the class
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 2 of 4"));
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(form->state().pair, sideBySide);
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 3 of 4: Side by side"));
+
+    // A moved end makes a pair that is not the lesson's: its place goes.
+    action(*form, "moveEnds")->trigger();
+    board(*form)->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_1);
+    pressKey(Qt::Key_Right);
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test"));
+
+    form->setSaveFileNameSource([path] { return path; });
+    action(*form, "saveLesson")->trigger();
+    QCOMPARE(contentsOf(path), QByteArray("Title: Three cases\n"
+                                          "# typed by the teacher\n"
+                                          "100 100 200 200 50 220 150 80 Crossing\n"
+                                          "60 200 160 100 160 100 300 180\n"
+                                          "10 10 20 20 30 10 40 20 Side by side\n"
+                                          "10 10 20 20 30 30 40 40\n"));
+}
+
+void TestLessons::opensTheGoodLinesAndTellsTheBadOnes()
+{
+    const QByteArray mixed = "100 100 200 200 50 220 150 80 Crossing\n"
+                             "100 100 200 200 50 220\n"
+                             "10 10 20 20 30 10 40 400 Side by side\n"
+                             "10 10 20 20 30 30 40 40\n";
+    const QString path = lessonFile(mixed);
+    openLesson(path);
+    QCOMPARE(messageText(),
+             "Of " + path +
+                 ", 2 pairs are open; these lines give none:\n"
+                 "Line 2: Found 6 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 "
+                 "y4.\n"
+                 "Line 3: y4 is 400, outside its range 5 to 290.");
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 2: Crossing"));
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(form->state().pair, pairs::collinearApart);
+    QCOMPARE(contentsOf(path), mixed);
+}
+
+void TestLessons::tellsWhyAFileIsNoLesson_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason"); // after the file's name
+
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                               << " is no lesson. It is not a text file in UTF-8.";
+    QTest::newRow("far too large")
+        << QByteArray(3 * 1024 * 1024, '\n')
+        << " is no lesson. It is larger than a lesson can be (1024 KiB).";
+    QTest::newRow("no good line")
+        << QByteArray("# nothing yet\n1 2 3\n")
+        << " gives no pair, so no lesson was opened.\nLine 2: Found 3 numbers; a pair takes "
+           "eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.";
+    QTest::newRow("missing") << QByteArray() << " could not be opened: No such file or directory.";
+    QTest::newRow("a folder") << QByteArray() << " could not be opened: it is a folder.";
+}
+
+void TestLessons::tellsWhyAFileIsNoLesson()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+
+    constructPair(*form, sideBySide);
+    QString path = folder.filePath("missing.txt");
+    if (QByteArray(QTest::currentDataTag()) == "a folder") {
+        path = folder.path();
+    } else if (!contents.isEmpty()) {
+        path = lessonFile(contents);
+    }
+    openLesson(path);
+    QCOMPARE(messageText(), path + reason);
+    QCOMPARE(form->state().pair, sideBySide);
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test"));
+}
+
+void TestLessons::offersSeveralPastedPairsAsALesson()
+{
+    QGuiApplication::clipboard()->setText("x1\ty1\tx2\ty2\tx3\ty3\tx4\ty4\tname\n"
+                                          "100\t100\t200\t200\t50\t220\t150\t80\tCrossing\n"
+                                          "10\t10\t20\t20\t30\t10\t40\t20\tSide by side\n");
+    action(*form, "pastePair")->trigger();
+    auto* offer = form->findChild<QMessageBox*>();
+    QVERIFY(offer != nullptr);
+    QCOMPARE(offer->text(), QStringLiteral("The pasted text gives 2 pairs, one a line."));
+    QCOMPARE(offer->defaultButton()->text(), QStringLiteral("Open as a lesson"));
+    QVERIFY(!form->state().BoardLocked); // nothing defined before the answer
+
+    clickButton(offer->defaultButton());
+    showAndActivate(*form); // as the desktop gives the window back the focus
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 2: Crossing"));
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(form->state().pair, sideBySide);
+}
+
+void TestLessons::savesThePairsOfTheSessionWithoutALesson()
+{
+    QVERIFY(!action(*form, "saveLesson")->isEnabled());
+    constructPair(*form, pairs::typedDefaults);
+    constructPair(*form, pairs::typedDefaults);
+    action(*form, "examples")->menu()->actions().at(3)->trigger();         // "Parallel"
+    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test")); // no lesson opened
+    settle();
+    QCOMPARE(said(*form).left(10), QStringLiteral("Parallel: "));
+    pressKey(Qt::CTRL | Qt::Key_PageUp);
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+
+    const QString saved = folder.filePath("session.txt");
+    form->setSaveFileNameSource([saved] { return saved; });
+    action(*form, "saveLesson")->trigger();
+    QCOMPARE(contentsOf(saved),
+             QByteArray("# A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.\n"
+                        "100 100 200 200 50 220 150 80\n"
+                        "50 50 150 100 50 150 150 200 Parallel\n"));
+}
+
+void TestLessons::startsWithALessonFromTheCommandLine()
+{
+    cleanup();
+    StartUp windows;
+    windows.showMainWindow({std::nullopt, lessonFile(threeCases), std::nullopt});
+    QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+    QCOMPARE(windows.mainWindow.state().pair, pairs::typedDefaults);
+    QCOMPARE(labelText(windows.mainWindow, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QCOMPARE(windows.mainWindow.state().pair, sideBySide);
+}
+
+QTEST_MAIN(TestLessons)
+#include "test_lessons.moc"
