@@ -108,16 +108,17 @@ void appendLabel(std::string& svg, const NoteLabel& label, const BoardNotes& not
 } // namespace
 
 std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes,
-                      const std::string& description)
+                      const FigureCaption& caption)
 {
     const std::string width = std::to_string(boardWidth);
     const std::string height = std::to_string(boardHeight);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\">\n  <title>Vantrel figure</title><desc>" + escapedForSvg(description) +
-                      "</desc>\n  <rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
-                      colourText(boardBackgroundColour) + "\"/>\n";
+                      "\">\n  <title>" + escapedForSvg(caption.title) + "</title><desc>" +
+                      escapedForSvg(caption.description) + "</desc>\n  <rect width=\"" + width +
+                      "\" height=\"" + height + "\" fill=\"" + colourText(boardBackgroundColour) +
+                      "\"/>\n";
     for (const Stroke& stroke : figure) {
         if (stroke.kind == Stroke::Kind::Line) {
             appendLine(svg, stroke);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_notes.h"
+#include "figure_caption.h"
 #include "segment_pair.h"
 
 #include <cstdint>
@@ -29,6 +30,6 @@ using BoardFigure = std::vector<Stroke>;
 
 // The figure as an SVG picture in board pixels, one unit a pixel, on the white board: each line
 // and border along the middle of the pixels the board sets for it, as wide as its pen; the notes
-// over it, as the board shows them; the figure's description in words as the picture's.
+// over it, as the board shows them; the caption as the picture's title and description.
 std::string figureSvg(const BoardFigure& figure, const BoardNotes& notes,
-                      const std::string& description);
+                      const FigureCaption& caption);

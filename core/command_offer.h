@@ -26,17 +26,47 @@ enum class Command {
     Save,
     SaveTactile,
     SaveLesson,
+    SaveAllStages,
     Help,
     Exit,
 };
 
-inline constexpr std::array<Command, 18> windowCommands{
-    Command::Step,          Command::StepBack, Command::Restart,      Command::Examples,
-    Command::OpenLesson,    Command::NextPair, Command::PreviousPair, Command::NamesAndVectors,
-    Command::NumbersWindow, Command::MoveEnds, Command::Predict,      Command::Paste,
-    Command::Copy,          Command::Save,     Command::SaveTactile,  Command::SaveLesson,
-    Command::Help,          Command::Exit,
+// clang-format off
+inline constexpr std::array<Command, 19> windowCommands{
+    Command::Step,
+    Command::StepBack,
+    Command::Restart,
+    Command::Examples,
+    Command::OpenLesson,
+    Command::NextPair,
+    Command::PreviousPair,
+    Command::NamesAndVectors,
+    Command::NumbersWindow,
+    Command::MoveEnds,
+    Command::Predict,
+    Command::Paste,
+    Command::Copy,
+    Command::Save,
+    Command::SaveTactile,
+    Command::SaveLesson,
+    Command::SaveAllStages,
+    Command::Help,
+    Command::Exit,
 };
+// clang-format on
+
+// Each command in its place, none left out: a command missing from the list would never be
+// offered or withdrawn.
+constexpr bool listsEveryCommand()
+{
+    for (std::size_t i = 0; i < windowCommands.size(); ++i) {
+        if (windowCommands[i] != static_cast<Command>(i)) {
+            return false;
+        }
+    }
+    return windowCommands.back() == Command::Exit;
+}
+static_assert(listsEveryCommand());
 
 // Which switched controls are enabled, as the enable rules have left them.
 class ControlStates
@@ -98,6 +128,8 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
         return situation.hasPreviousPair && situation.controls.isEnabled(Control::Construct);
     case Command::SaveLesson:
         return situation.hasLessonPairs;
+    case Command::SaveAllStages:
+        return situation.controls.isEnabled(Control::Clear); // offered just while a pair is shown
     case Command::NamesAndVectors:
     case Command::NumbersWindow:
     case Command::MoveEnds:

@@ -70,7 +70,7 @@ private:
 };
 
 // The largest lesson file read; a class's lesson is a few lines.
-inline constexpr std::size_t lessonSizeLimit = 1024 * 1024;
+inline constexpr std::size_t lessonSizeLimit = std::size_t{1024} * 1024;
 
 // A lesson read from a file's contents: the pairs its good lines give and the problems of the
 // others. Where the text as a whole is no lesson (not UTF-8 text, or too large), `refused` says

@@ -20,9 +20,14 @@ void LessonWalk::open(Lesson lesson)
     opened = true;
 }
 
+bool LessonWalk::isAt(const SegmentPair& shown) const
+{
+    return at && samePair(walked.at(*at).pair, shown);
+}
+
 void LessonWalk::note(const LessonPair& pair)
 {
-    if (at && samePair(walked.at(*at).pair, pair.pair)) {
+    if (isAt(pair.pair)) {
         return;
     }
     at = walked.insertAfter(at, pair);
@@ -50,8 +55,13 @@ const LessonPair& LessonWalk::previous()
 
 std::optional<std::string> LessonWalk::placeOf(const SegmentPair& shown) const
 {
-    if (!opened || !at || !samePair(walked.at(*at).pair, shown)) {
+    if (!opened || !isAt(shown)) {
         return std::nullopt;
     }
     return placeInLesson(*at, walked.size(), walked.at(*at).name);
+}
+
+std::string LessonWalk::nameOf(const SegmentPair& shown) const
+{
+    return isAt(shown) ? walked.at(*at).name : std::string();
 }

@@ -32,8 +32,12 @@ public:
 
     // "3 of 8: the T", while the pair shown is the one an opened lesson's walk is at.
     std::optional<std::string> placeOf(const SegmentPair& shown) const;
+    // The name of the pair shown, while it is the one the walk is at; empty otherwise.
+    std::string nameOf(const SegmentPair& shown) const;
 
 private:
+    bool isAt(const SegmentPair& shown) const;
+
     Lesson walked = Lesson::begun();
     std::optional<std::size_t> at; // none before the first pair is defined
     bool opened = false;

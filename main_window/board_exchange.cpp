@@ -40,24 +40,27 @@ Pasted BoardExchange::pasted() const
     return {};
 }
 
-QString BoardExchange::saveFigure() const
+QString BoardExchange::saveFigure(const FigureCaption& caption) const
 {
-    return saveWith(figureFileNameFromDialog, writeFigure);
+    return saveWith(figureFileNameFromDialog, [this, &caption](const QString& path) {
+        return writeFigure(board, caption, path);
+    });
 }
 
 QString BoardExchange::saveTactileFigure() const
 {
-    return saveWith(tactileFileNameFromDialog, writeTactileFigure);
+    return saveWith(tactileFileNameFromDialog,
+                    [this](const QString& path) { return writeTactileFigure(board, path); });
 }
 
 QString BoardExchange::saveWith(QString (*askForPath)(QWidget*),
-                                QString (*write)(const Board&, const QString&)) const
+                                const std::function<QString(const QString&)>& write) const
 {
     const QString path = saveFileNameSource ? saveFileNameSource() : askForPath(&window);
     if (path.isEmpty()) {
         return {};
     }
-    const QString problem = write(board, path);
+    const QString problem = write(path);
     if (!problem.isEmpty()) {
         tellBeside(window, tr("Save the figure"), problem);
         return {};

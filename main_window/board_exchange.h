@@ -13,6 +13,7 @@
 #include <string>
 
 class Board;
+struct FigureCaption;
 class QWidget;
 
 // What a paste gives: a pair, or several, a line each, for a lesson.
@@ -41,12 +42,12 @@ public:
     // more; neither, and a message that says why, when it gives no pair.
     Pasted pasted() const;
     // The name of the file written, without its folder; empty where nothing was written.
-    QString saveFigure() const;
+    QString saveFigure(const FigureCaption& caption) const;
     QString saveTactileFigure() const;
 
 private:
     QString saveWith(QString (*askForPath)(QWidget*),
-                     QString (*write)(const Board&, const QString&)) const;
+                     const std::function<QString(const QString&)>& write) const;
 
     QWidget& window;
     const Board& board;

@@ -4,6 +4,7 @@
 #include "figure_file.h"
 
 #include "board.h"
+#include "figure_caption.h"
 #include "tactile_figure.h"
 #include "whole_file.h"
 
@@ -48,16 +49,19 @@ QString figureFileNameFromDialog(QWidget* parent)
     return path;
 }
 
-QString writeFigure(const Board& board, const QString& path)
+QString writeFigure(const Board& board, const FigureCaption& caption, const QString& path)
 {
     QByteArray contents;
     if (isSvg(path)) {
-        contents = QByteArray::fromStdString(
-            figureSvg(board.canvas().figure(), board.notes(), board.figure().description));
+        contents =
+            QByteArray::fromStdString(figureSvg(board.canvas().figure(), board.notes(), caption));
     } else {
+        QImage picture = board.shownPicture();
+        picture.setText(QStringLiteral("Title"), QString::fromStdString(caption.title));
+        picture.setText(QStringLiteral("Description"), QString::fromStdString(caption.description));
         QBuffer buffer(&contents);
         buffer.open(QIODevice::WriteOnly);
-        board.shownPicture().save(&buffer, "PNG");
+        picture.save(&buffer, "PNG");
     }
     return writeWhole(contents, path);
 }

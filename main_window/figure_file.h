@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct FigureCaption;
+
 class Board;
 class QWidget;
 
@@ -13,9 +15,10 @@ class QWidget;
 QString figureFileNameFromDialog(QWidget* parent);
 
 // Writes what the board shows to the file: as SVG for a name ending in .svg, which prints sharp at
-// any size, else as PNG, the board's own pixels. The file appears whole or not at all. Empty on
-// success, else what went wrong, for the user.
-QString writeFigure(const Board& board, const QString& path);
+// any size, else as PNG, the board's own pixels, with the caption in the SVG's title and
+// description or in the PNG's Title and Description texts. The file appears whole or not at all.
+// Empty on success, else what went wrong, for the user.
+QString writeFigure(const Board& board, const FigureCaption& caption, const QString& path);
 
 // The figure for swell paper or an embosser, always SVG.
 QString tactileFileNameFromDialog(QWidget* parent);

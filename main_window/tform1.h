@@ -18,6 +18,7 @@
 class Announcer;
 class BoardExchange;
 class MoveMode;
+class StageFigures;
 class StepPredictor;
 class EnabledControls;
 class ExplanationHistory;
@@ -26,6 +27,7 @@ class LessonCommands;
 class WindowCommands;
 class WindowTexts;
 struct ExplanationState;
+struct FigureCaption;
 struct Explained;
 struct StepOutcome;
 
@@ -96,7 +98,9 @@ private:
     void startAfresh();
     void defineNamed(const SegmentPair& pair, const std::string& name);
     void pairDefined(const std::string& name);
-    void saveFigure(QString (BoardExchange::*save)() const);
+    void figureSaved(const QString& fileName);
+    FigureCaption shownCaption() const;
+    void saveAllStages();
     ExplanationState explanationAt(const Explained& explained) const;
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
@@ -115,6 +119,7 @@ private:
     WindowCommands* commands = nullptr;
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
+    std::unique_ptr<StageFigures> stageFigures;
     Announcer* announcer = nullptr;
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;

@@ -52,6 +52,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
     add(Command::Save, "saveFigure", tr("Save the figure..."), QKeySequence::Save);
     add(Command::SaveTactile, "saveTactileFigure", tr("Save for tactile printing..."), {});
+    add(Command::SaveAllStages, "saveAllStages", tr("Save all stages..."), {});
     add(Command::SaveLesson, "saveLesson", tr("Save the lesson..."), {});
     menu->addSeparator();
     // Help and Exit from the keyboard, in the help window too.

@@ -42,8 +42,9 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         "namesAndVectors", "numbersWindow",     "moveEnds", "predict", "copyFigure",
         "saveFigure",      "saveTactileFigure", "help",     "exit",    "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
-    // Each pair defined joins the lesson that Save the lesson writes.
-    const QStringList defined = defining + QStringList{"saveLesson"};
+    // Each pair defined joins the lesson that Save the lesson writes; a pair shown has stages to
+    // save.
+    const QStringList defined = defining + QStringList{"saveLesson", "saveAllStages"};
     const QStringList goingBack = defined + QStringList{"stepBack", "restartExplanation"};
 
     QTest::newRow("start") << Steps([](TForm1&) {})
@@ -97,7 +98,7 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         constructPair(form, pairs::typedDefaults);
         step(form);
         clickButton(button(form, "Button1"));
-    }) << defined + QStringList{"Image1", "Button2", "Button5"};
+    }) << defining + QStringList{"saveLesson", "Image1", "Button2", "Button5"};
 }
 
 void TestCommands::offeredJustWhenTheyMayBeGiven()

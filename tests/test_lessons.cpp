@@ -70,7 +70,7 @@ private:
 
 QString TestLessons::lessonFile(const QByteArray& contents, const char* name)
 {
-    const QString path = folder.filePath(QString::fromLatin1(name));
+    QString path = folder.filePath(QString::fromLatin1(name));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
         qFatal("cannot write %s", qPrintable(path));
@@ -175,7 +175,7 @@ void TestLessons::writesBackWhatItOpened()
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     pressKey(Qt::CTRL | Qt::Key_PageUp);
     clickButton(button(*form, "Button5")); // the same pair again adds nothing
-    const QString saved = folder.filePath("saved.txt");
+    QString saved = folder.filePath("saved.txt");
     form->setSaveFileNameSource([saved] { return saved; });
     action(*form, "saveLesson")->trigger();
     QCOMPARE(contentsOf(saved), untidy);
@@ -185,7 +185,7 @@ void TestLessons::writesBackWhatItOpened()
 
 void TestLessons::addsAPairOfTheClassAfterTheOneShown()
 {
-    const QString path = lessonFile(threeCases);
+    QString path = lessonFile(threeCases);
     openLesson(path);
     constructPair(*form, {{60, 200}, {160, 100}, {160, 100}, {300, 180}}); // from the class
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 2 of 4"));
@@ -240,7 +240,7 @@ void TestLessons::tellsWhyAFileIsNoLesson_data()
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                << " is no lesson. It is not a text file in UTF-8.";
     QTest::newRow("far too large")
-        << QByteArray(3 * 1024 * 1024, '\n')
+        << QByteArray(qsizetype{3} * 1024 * 1024, '\n')
         << " is no lesson. It is larger than a lesson can be (1024 KiB).";
     QTest::newRow("no good line")
         << QByteArray("# nothing yet\n1 2 3\n")
@@ -300,7 +300,7 @@ void TestLessons::savesThePairsOfTheSessionWithoutALesson()
     pressKey(Qt::CTRL | Qt::Key_PageUp);
     QCOMPARE(form->state().pair, pairs::typedDefaults);
 
-    const QString saved = folder.filePath("session.txt");
+    QString saved = folder.filePath("session.txt");
     form->setSaveFileNameSource([saved] { return saved; });
     action(*form, "saveLesson")->trigger();
     QCOMPARE(contentsOf(saved),

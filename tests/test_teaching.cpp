@@ -382,6 +382,7 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
     QXmlStreamReader svg(&file);
     QStringList lines;
     QStringList rectangles;
+    QString title;
     QString description;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement) {
@@ -389,7 +390,9 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
         }
         const QXmlStreamAttributes a = svg.attributes();
         const auto at = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        if (svg.name() == QLatin1String("desc")) {
+        if (svg.name() == QLatin1String("title")) {
+            title = svg.readElementText();
+        } else if (svg.name() == QLatin1String("desc")) {
             description = svg.readElementText();
         } else if (svg.name() == QLatin1String("line")) {
             lines << QStringList{at("x1"), at("y1"), at("x2"), at("y2"), at("stroke")}.join(' ');
@@ -413,9 +416,11 @@ void TestTeaching::saveWritesTheStrokesAsSvg()
                              "100.5 100.5 99 99 #ff0000 1 none", // the bounding rectangles
                              "50.5 80.5 99 139 #0000ff 1 none",
                          }));
-    // Described in words, for a reader of the picture who cannot see it.
+    // Described in words, for a reader of the picture who cannot see it, with the stage it shows.
+    QCOMPARE(title, QStringLiteral("Vantrel figure, after Step 4"));
     QCOMPARE(description,
-             QStringLiteral("Two segments: the first from x 100, y 100 to x 200, y 200, the second "
+             QStringLiteral("Vantrel figure, after Step 4. Step4: Rectangles are crossing. "
+                            "Two segments: the first from x 100, y 100 to x 200, y 200, the second "
                             "from x 50, y 220 to x 150, y 80. p3 and p4 lie on opposite sides of "
                             "the line through p1 and p2. p1 and p2 lie on opposite sides of the "
                             "line through p3 and p4. The bounding rectangles overlap."));
@@ -621,7 +626,7 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
                      "Previous pair Ctrl+PgUp", "Names and vectors F3", "Numbers of the test F2",
                      "Move the ends F4", "Predict each step F6", "Paste a pair Ctrl+V",
                      "Copy Ctrl+C", "Save the figure... Ctrl+S", "Save for tactile printing...",
-                     "Save the lesson...", "Help F1", "Exit Ctrl+Q"}));
+                     "Save all stages...", "Save the lesson...", "Help F1", "Exit Ctrl+Q"}));
     menu->close();
 
     button(*form, "Button3")->setFocus(Qt::TabFocusReason);
