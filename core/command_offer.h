@@ -21,6 +21,7 @@ enum class Command {
     NumbersWindow,
     MoveEnds,
     Predict,
+    Presentation,
     Paste,
     Copy,
     Save,
@@ -32,7 +33,7 @@ enum class Command {
 };
 
 // clang-format off
-inline constexpr std::array<Command, 19> windowCommands{
+inline constexpr std::array<Command, 20> windowCommands{
     Command::Step,
     Command::StepBack,
     Command::Restart,
@@ -44,6 +45,7 @@ inline constexpr std::array<Command, 19> windowCommands{
     Command::NumbersWindow,
     Command::MoveEnds,
     Command::Predict,
+    Command::Presentation,
     Command::Paste,
     Command::Copy,
     Command::Save,
@@ -134,6 +136,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::NumbersWindow:
     case Command::MoveEnds:
     case Command::Predict:
+    case Command::Presentation:
     case Command::Copy:
     case Command::Save:
     case Command::SaveTactile:

@@ -81,6 +81,7 @@ void Board::setCanvas(const BoardCanvas& canvas)
     shownCanvas = canvas;
     scaledStale = true;
     update();
+    emit shownChanged();
 }
 
 void Board::setNotes(BoardNotes shown)
@@ -91,6 +92,7 @@ void Board::setNotes(BoardNotes shown)
     shownNotes = std::move(shown);
     notesStale = true;
     update();
+    emit shownChanged();
 }
 
 QImage Board::shownPicture() const
@@ -269,6 +271,7 @@ void Board::showChanged(QRect pixels)
     }
     scaledStale = true;
     update(pixels);
+    emit shownChanged();
 }
 
 const QImage& Board::scaledPicture(qreal scale)

@@ -63,6 +63,8 @@ signals:
     void moved(int x, int y);
     // A left press on the board released over it; the second press of a double click gives none.
     void clicked();
+    // What the board shows has changed: its picture or its notes.
+    void shownChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

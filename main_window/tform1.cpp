@@ -18,6 +18,7 @@
 #include "lesson_commands.h"
 #include "move_mode.h"
 #include "notes_painting.h"
+#include "presentation_window.h"
 #include "random_pair.h"
 #include "stage_figures.h"
 #include "step_predictor.h"
@@ -99,6 +100,8 @@ void TForm1::connectCommands()
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
+    connect(commands->action(Command::Presentation), &QAction::toggled, this,
+            &TForm1::presentOnTheScreen);
     connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
     connect(moveMode, &MoveMode::moveAsked, this, &TForm1::moveEnd);
 }
@@ -477,6 +480,9 @@ void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
     views->setPlace(QString::fromStdString(place.value_or(std::string())));
     views->show(viewerState, explained, placed);
     moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
+    if (presentation != nullptr) {
+        presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
+    }
 }
 
 // F6: each press of Step asks first; what the part asked will answer waits for the answer.
@@ -497,6 +503,36 @@ void TForm1::moveTheEnds(bool on)
 {
     moveMode->setOn(on);
     showWhetherTheBoardTakesPoints();
+}
+
+// F11: the board for a projector, on the screen the window is on; the window stays as it is.
+void TForm1::presentOnTheScreen(bool on)
+{
+    if (!on) {
+        if (presentation != nullptr && presentation->isVisible()) {
+            presentation->close();
+        }
+        return;
+    }
+    if (presentation == nullptr) {
+        presentation = new PresentationWindow(*this, *ui->Image1);
+        commands->lendAllKeysTo(*presentation);
+        connect(presentation, &PresentationWindow::closed, this,
+                [this] { commands->action(Command::Presentation)->setChecked(false); });
+    }
+    presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
+    presentation->open();
+}
+
+// The pair's place in an opened lesson, else its name, if any.
+QString TForm1::caseShown() const
+{
+    const std::optional<SegmentPair> shown = shownPair(viewerState);
+    if (!shown) {
+        return {};
+    }
+    return QString::fromStdString(
+        lessons->walk().placeOf(*shown).value_or(lessons->walk().nameOf(*shown)));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -18,6 +18,7 @@
 class Announcer;
 class BoardExchange;
 class MoveMode;
+class PresentationWindow;
 class StageFigures;
 class StepPredictor;
 class EnabledControls;
@@ -86,6 +87,8 @@ private:
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
+    void presentOnTheScreen(bool on);
+    QString caseShown() const;
     void stepBack();
     void restartExplanation();
     void pastePair();
@@ -124,4 +127,5 @@ private:
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
     LessonCommands* lessons = nullptr;
+    PresentationWindow* presentation = nullptr; // made when first asked for
 };

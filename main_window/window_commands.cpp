@@ -47,6 +47,8 @@ WindowCommands::WindowCommands(QWidget& window)
         ->setCheckable(true);
     add(Command::MoveEnds, "moveEnds", tr("Move the ends"), Qt::Key_F4)->setCheckable(true);
     add(Command::Predict, "predict", tr("Predict each step"), Qt::Key_F6)->setCheckable(true);
+    add(Command::Presentation, "presentation", tr("Presentation view"), Qt::Key_F11)
+        ->setCheckable(true);
     menu->addSeparator();
     add(Command::Paste, "pastePair", tr("Paste a pair"), QKeySequence::Paste);
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
@@ -93,6 +95,11 @@ void WindowCommands::lendKeysTo(QWidget& other) const
             other.addAction(each);
         }
     }
+}
+
+void WindowCommands::lendAllKeysTo(QWidget& other) const
+{
+    other.addActions(window.actions());
 }
 
 void WindowCommands::offer(const WindowSituation& situation)

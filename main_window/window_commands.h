@@ -36,6 +36,8 @@ public:
     // The commands' keys in another window of the program, the numbers window, as in this one:
     // all but Copy's, which copies that window's own text there. F2 closes the numbers window.
     void lendKeysTo(QWidget& other) const;
+    // Every command's key, Copy's too, in a window of the program that has no text of its own.
+    void lendAllKeysTo(QWidget& other) const;
     // Offers each command just when it may be given.
     void offer(const WindowSituation& situation);
     // The window's menu at a point on the screen, over the window of the widget it was asked

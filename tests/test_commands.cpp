@@ -39,8 +39,8 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     QTest::addColumn<QStringList>("offered");
 
     const QStringList always{
-        "namesAndVectors", "numbersWindow",     "moveEnds", "predict", "copyFigure",
-        "saveFigure",      "saveTactileFigure", "help",     "exit",    "openMenu"};
+        "namesAndVectors", "numbersWindow",     "presentation", "moveEnds", "predict", "copyFigure",
+        "saveFigure",      "saveTactileFigure", "help",         "exit",     "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
     // Each pair defined joins the lesson that Save the lesson writes; a pair shown has stages to
     // save.

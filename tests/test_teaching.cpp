@@ -619,14 +619,26 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
             entries << (each->text() + ' ' + each->shortcut().toString()).trimmed();
         }
     }
-    QCOMPARE(
-        entries,
-        (QStringList{"Step PgDown", "Step back Backspace", "Restart the explanation Home",
-                     "Examples", "Open a lesson... Ctrl+O", "Next pair Ctrl+PgDown",
-                     "Previous pair Ctrl+PgUp", "Names and vectors F3", "Numbers of the test F2",
-                     "Move the ends F4", "Predict each step F6", "Paste a pair Ctrl+V",
-                     "Copy Ctrl+C", "Save the figure... Ctrl+S", "Save for tactile printing...",
-                     "Save all stages...", "Save the lesson...", "Help F1", "Exit Ctrl+Q"}));
+    QCOMPARE(entries, (QStringList{"Step PgDown",
+                                   "Step back Backspace",
+                                   "Restart the explanation Home",
+                                   "Examples",
+                                   "Open a lesson... Ctrl+O",
+                                   "Next pair Ctrl+PgDown",
+                                   "Previous pair Ctrl+PgUp",
+                                   "Names and vectors F3",
+                                   "Numbers of the test F2",
+                                   "Move the ends F4",
+                                   "Predict each step F6",
+                                   "Presentation view F11",
+                                   "Paste a pair Ctrl+V",
+                                   "Copy Ctrl+C",
+                                   "Save the figure... Ctrl+S",
+                                   "Save for tactile printing...",
+                                   "Save all stages...",
+                                   "Save the lesson...",
+                                   "Help F1",
+                                   "Exit Ctrl+Q"}));
     menu->close();
 
     button(*form, "Button3")->setFocus(Qt::TabFocusReason);

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presentation_window.h"
+
+#include "enlarged_board.h"
+#include "presentation_layout.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+PresentationWindow::PresentationWindow(QWidget& mainWindow, const Board& board)
+    : QWidget(&mainWindow, Qt::Window), mainWindow(mainWindow), name(new QLabel),
+      enlarged(new EnlargedBoard(board)), message(new QLabel)
+{
+    setWindowTitle(tr("Presentation view"));
+    // It has no control of its own: the window takes the keys, and with them the commands'.
+    setFocusPolicy(Qt::StrongFocus);
+    // A projector's room is lit: black on white, as the board.
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    name->setAlignment(Qt::AlignCenter);
+    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    message->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name);
+    layout->addWidget(enlarged, 1, Qt::AlignCenter);
+    layout->addWidget(message);
+}
+
+void PresentationWindow::open()
+{
+    focusBefore = QApplication::focusWidget();
+    if (QScreen* screen = mainWindow.screen()) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+    }
+    fitTheScreen();
+    showFullScreen();
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+// The screen's own pixels decide the factor, so that each board pixel is a whole number of them.
+void PresentationWindow::fitTheScreen()
+{
+    const QScreen* screen = mainWindow.screen();
+    const qreal density = screen->devicePixelRatio();
+    const QSize pixels = screen->geometry().size() * density;
+    const PresentationLayout fitted = presentationLayout(pixels.width(), pixels.height());
+    enlarged->setScale(fitted.scale, density);
+    QFont type = font();
+    type.setPixelSize(static_cast<int>(std::lround(fitted.textPixels / density)));
+    name->setFont(type);
+    message->setFont(type);
+    message->setMinimumHeight(2 * QFontMetrics(type).lineSpacing());
+}
+
+void PresentationWindow::showCase(const QString& caseName, const QString& stepMessage)
+{
+    name->setText(caseName);
+    message->setText(stepMessage);
+}
+
+void PresentationWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PresentationWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    mainWindow.activateWindow();
+    if (focusBefore) {
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    emit closed();
+}

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class Board;
+class EnlargedBoard;
+class QLabel;
+
+// The presentation view (F11): the whole screen that the main window is on, for a projector,
+// with the board enlarged, the pair's name above it and the Step message below in large type.
+// The main window's commands and their keys work in it, a clicker's among them; Escape or F11
+// leaves it, and the focus goes back where it was.
+class PresentationWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PresentationWindow(QWidget& mainWindow, const Board& board);
+
+    void open();
+    void showCase(const QString& name, const QString& message);
+    const EnlargedBoard& enlargedBoard() const { return *enlarged; }
+
+signals:
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitTheScreen();
+
+    QWidget& mainWindow;
+    QLabel* name = nullptr;
+    EnlargedBoard* enlarged = nullptr;
+    QLabel* message = nullptr;
+    QPointer<QWidget> focusBefore;
+};

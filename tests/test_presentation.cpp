@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board.h"
+#include "enlarged_board.h"
+#include "fixtures.h"
+#include "form_driver.h"
+#include "main_window_fixture.h"
+#include "presentation_layout.h"
+#include "presentation_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    qFatal("no screen named %s", qPrintable(name));
+}
+
+// The board's own picture, each pixel a square of the factor's side.
+QImage enlargedBy(const QImage& picture, int factor)
+{
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+// The presentation view: the board on a projector's whole screen, enlarged by a whole factor,
+// following the window's commands and keys, and leaving the window as it was.
+class TestPresentation : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void fitsTheBoardToTheScreen_data();
+    void fitsTheBoardToTheScreen();
+    void enlargesTheBoardOnTheMainWindowsScreen_data();
+    void enlargesTheBoardOnTheMainWindowsScreen();
+    void followsTheCommandsAndTheirKeys();
+    void leavesTheMainWindowAsItWas();
+
+private:
+    // Made when F11 first asks for it.
+    PresentationWindow* presentationWindow() const
+    {
+        return form->findChild<PresentationWindow*>();
+    }
+    const PresentationWindow& presentation() const { return *presentationWindow(); }
+    QString labelTexts() const;
+    void openPresentation();
+};
+
+void TestPresentation::openPresentation()
+{
+    pressKey(Qt::Key_F11);
+    QVERIFY(QTest::qWaitForWindowActive(presentationWindow()));
+    settle(); // the application hears that the window is active
+}
+
+QString TestPresentation::labelTexts() const
+{
+    QStringList texts;
+    for (const QLabel* label : presentation().findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    return texts.join(" | ");
+}
+
+void TestPresentation::fitsTheBoardToTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("textPixels");
+
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << 2 << 26;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 3 << 36;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 6 << 72;
+    QTest::newRow("a narrow portrait screen") << QSize(800, 1280) << 2 << 42;
+    QTest::newRow("smaller than the board") << QSize(320, 240) << 1 << 16;
+}
+
+void TestPresentation::fitsTheBoardToTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, scale);
+    QFETCH(int, textPixels);
+
+    const PresentationLayout fitted = presentationLayout(screen.width(), screen.height());
+    QCOMPARE(fitted.scale, scale);
+    QCOMPARE(fitted.textPixels, textPixels);
+    // The board and the text bands fit, and one factor more would not.
+    if (scale > 1) {
+        QVERIFY(361 * scale <= screen.width() && 297 * scale + 5 * textPixels <= screen.height());
+        QVERIFY(361 * (scale + 1) > screen.width() ||
+                297 * (scale + 1) + 5 * textPixels > screen.height());
+    }
+}
+
+void TestPresentation::enlargesTheBoardOnTheMainWindowsScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("1280 x 800") << "projector" << 2;
+    QTest::newRow("1920 x 1080") << "full-hd" << 3;
+    QTest::newRow("3840 x 2160") << "4k" << 6;
+}
+
+void TestPresentation::enlargesTheBoardOnTheMainWindowsScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, scale);
+
+    QScreen* projector = screenNamed(screen);
+    form->move(projector->geometry().topLeft() + QPoint(40, 40));
+    constructPair(*form, pairs::typedDefaults);
+    for (int press = 0; press < 4; ++press) {
+        clickButton(button(*form, "Button4")); // the rectangles drawn
+    }
+    openPresentation();
+    settle();
+
+    QCOMPARE(presentation().screen(), projector);
+    QCOMPARE(presentation().geometry(), projector->geometry());
+    const EnlargedBoard& enlarged = presentation().enlargedBoard();
+    QCOMPARE(enlarged.size(), QSize(361, 297) * scale);
+    QCOMPARE(enlarged.picture(), enlargedBy(boardPixels(*form), scale));
+    QVERIFY(presentation().rect().contains(enlarged.geometry()));
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step4);
+}
+
+void TestPresentation::followsTheCommandsAndTheirKeys()
+{
+    form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
+    action(*form, "examples")->menu()->actions().at(3)->trigger(); // "Parallel"
+    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    openPresentation();
+    QCOMPARE(labelTexts(), QStringLiteral("Parallel | "));
+
+    pressKey(Qt::Key_PageDown); // a clicker's Step
+    QCOMPARE(labelTexts(), QString("Parallel | ") + messages::step1);
+    action(*form, "namesAndVectors")->setChecked(true);
+    settle();
+    const QImage withNotes = presentation().enlargedBoard().picture();
+    action(*form, "namesAndVectors")->setChecked(false);
+    settle();
+    QVERIFY(presentation().enlargedBoard().picture() != withNotes);
+    QCOMPARE(presentation().enlargedBoard().picture(), enlargedBy(boardPixels(*form), 3));
+
+    pressKey(Qt::Key_PageUp); // Step back
+    QCOMPARE(labelTexts(), QStringLiteral("Parallel | "));
+    pressKey(Qt::CTRL | Qt::Key_PageUp); // the pair before: none, the example was the first
+    pressKey(Qt::Key_F11);               // leaves
+    QVERIFY(!presentation().isVisible());
+    QVERIFY(!action(*form, "presentation")->isChecked());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    settle();
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+
+    openPresentation();
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!presentation().isVisible());
+    QVERIFY(!action(*form, "presentation")->isChecked());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    settle();
+    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+}
+
+void TestPresentation::leavesTheMainWindowAsItWas()
+{
+    constructPair(*form, pairs::typedDefaults);
+    clickButton(button(*form, "Button4"));
+    const QRect geometry = form->geometry();
+    const QImage board = boardPixels(*form);
+    const QImage window = form->grab().toImage();
+
+    openPresentation();
+    QCOMPARE(form->geometry(), geometry);
+    QCOMPARE(boardPixels(*form), board);
+    QCOMPARE(presentation().enlargedBoard().picture(), enlargedBy(board, 2)); // 1280 x 1024
+
+    // Ctrl+C in the view still copies the board at its own size.
+    pressKey(Qt::CTRL | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), board);
+
+    pressKey(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    settle();
+    QCOMPARE(form->grab().toImage(), window); // the window as it was, its focus too
+}
+
+QTEST_MAIN(TestPresentation)
+#include "test_presentation.moc"
