@@ -13,12 +13,27 @@ SideWindow::SideWindow(QWidget* mainWindow) : QDialog(mainWindow)
     setAttribute(Qt::WA_WindowPropagation);
 }
 
+namespace {
+
+// The main window, or a window of its own such as the presentation view.
+bool isOfTheMainWindow(const QWidget* widget, const QWidget* mainWindow)
+{
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == mainWindow) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void SideWindow::openBesideMainWindow(QWidget& focused)
 {
     QWidget* mainWindow = parentWidget();
     if (!isActiveWindow()) {
         focusBefore = QApplication::focusWidget();
-        if (focusBefore == nullptr || focusBefore->window() != mainWindow) {
+        if (!isOfTheMainWindow(focusBefore, mainWindow)) {
             focusBefore = mainWindow;
         }
     }

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
+#include "predict_window.h"
 #include "presentation_layout.h"
 #include "presentation_window.h"
 
@@ -51,6 +52,7 @@ private slots:
     void enlargesTheBoardOnTheMainWindowsScreen();
     void followsTheCommandsAndTheirKeys();
     void leavesTheMainWindowAsItWas();
+    void takesThePredictionsAnswers();
 
 private:
     // Made when F11 first asks for it.
@@ -200,6 +202,25 @@ void TestPresentation::leavesTheMainWindowAsItWas()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     settle();
     QCOMPARE(form->grab().toImage(), window); // the window as it was, its focus too
+}
+
+// The question comes over the view; the answer takes the view to the stage, and the keys back.
+void TestPresentation::takesThePredictionsAnswers()
+{
+    constructPair(*form, pairs::typedDefaults);
+    pressKey(Qt::Key_F6);
+    openPresentation();
+    pressKey(Qt::Key_PageDown); // Step 1 asks nothing
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step1);
+    pressKey(Qt::Key_PageDown);
+    const auto* predict = form->findChild<PredictWindow*>();
+    QTRY_VERIFY(predict != nullptr && predict->isActiveWindow());
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the answer
+    pressKey(Qt::Key_1);
+    QTRY_VERIFY(presentation().isActiveWindow());
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
+    pressKey(Qt::Key_PageDown); // the clicker goes on from the view
+    QTRY_VERIFY(predict->isActiveWindow());
 }
 
 QTEST_MAIN(TestPresentation)
