@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: the Vantrel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line: --help and --version answer without a display, wrong arguments are refused
-# with a message and exit code 2 before any window, a pair and Qt's own options are taken.
+# with a message and exit code 2 before any window, a pair, a lesson file and Qt's own options are
+# taken.
 # Usage: command_line_test.sh VANTREL VERSION
 set -euo pipefail
 
@@ -63,4 +64,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$vantrel" -style
   -display :1 -platform offscreen 100 100 200 200 50 220 150 80 >"$work/out" 2>"$work/err" ||
   status=$?
 [[ $status -eq 124 ]] || fail "with a pair it ended with $status: $(cat "$work/err")"
+
+# A lesson file, and a file that is none: the window opens either way, and tells what went wrong.
+printf '100 100 200 200 50 220 150 80 Crossing\n' >"$work/lesson.txt"
+for file in "$work/lesson.txt" "$work/missing.txt"; do
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$vantrel" -platform offscreen "$file" \
+    >"$work/out" 2>"$work/err" || status=$?
+  [[ $status -eq 124 ]] || fail "with $file it ended with $status: $(cat "$work/err")"
+done
 echo "PASS: the command line"

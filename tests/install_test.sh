@@ -19,6 +19,7 @@ fail() {
 }
 [[ -x "$prefix/bin/vantrel" ]] || fail "no bin/vantrel"
 [[ -f "$prefix/share/doc/vantrel/copyright" ]] || fail "no copyright file"
+[[ -f "$prefix/share/doc/vantrel/examples/cases.txt" ]] || fail "no example lesson"
 
 desktop="$prefix/share/applications/$id.desktop"
 [[ -f "$desktop" ]] || fail "no desktop file named after the id $id"

@@ -53,7 +53,7 @@ done
 for file in ./usr/bin/vantrel ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
   "${icons[@]}" ./usr/share/doc/vantrel/copyright ./usr/share/doc/vantrel/changelog.gz \
-  ./usr/share/man/man1/vantrel.1.gz; do
+  ./usr/share/man/man1/vantrel.1.gz ./usr/share/doc/vantrel/examples/cases.txt; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

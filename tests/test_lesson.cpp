@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "example_pairs.h"
 #include "fixtures.h"
 #include "lesson.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -52,6 +54,7 @@ private slots:
     void addsAPairAfterTheOneShown();
     void beginsALessonOfItsOwn();
     void saysThePlace();
+    void theExampleLessonHoldsTheExamples();
 };
 
 void TestLesson::readsItsLines_data()
@@ -208,6 +211,23 @@ void TestLesson::saysThePlace()
 {
     QCOMPARE(QString::fromStdString(placeInLesson(2, 8, "the T")), "3 of 8: the T");
     QCOMPARE(QString::fromStdString(placeInLesson(0, 1, "")), "1 of 1");
+}
+
+// The lesson installed for teachers to begin with: every example, in the menu's order and names.
+void TestLesson::theExampleLessonHoldsTheExamples()
+{
+    QFile file(QStringLiteral(CASES_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const LessonReading reading = read(file.readAll());
+    QVERIFY(reading.problems.empty());
+    QCOMPARE(QString::fromStdString(reading.lesson.title()),
+             QStringLiteral("The cases the test must get right"));
+    QCOMPARE(reading.lesson.size(), examplePairs.size());
+    for (std::size_t i = 0; i < examplePairs.size(); ++i) {
+        QCOMPARE(reading.lesson.at(i).pair, examplePairs[i].pair);
+        QCOMPARE(QString::fromStdString(reading.lesson.at(i).name),
+                 QString::fromLatin1(examplePairs[i].name));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLesson)
