@@ -9,7 +9,7 @@
 #include <QWidget>
 
 LessonCommands::LessonCommands(QWidget& window, const WindowCommands& commands)
-    : QObject(&window), lessonFiles(window)
+    : QObject(&window), openCommand(*commands.action(Command::OpenLesson)), lessonFiles(window)
 {
     connect(commands.action(Command::OpenLesson), &QAction::triggered, this,
             &LessonCommands::openFromDialog);
@@ -29,7 +29,12 @@ void LessonCommands::openFile(const QString& path)
 
 void LessonCommands::offerPasted(const LessonReading& reading)
 {
-    lessonFiles.offerPasted(reading, [this](const Lesson& lesson) { open(lesson); });
+    // Answered later, perhaps in the middle of point entry, which a lesson's pair waits for.
+    lessonFiles.offerPasted(reading, [this](const Lesson& lesson) {
+        if (openCommand.isEnabled()) {
+            open(lesson);
+        }
+    });
 }
 
 void LessonCommands::open(const Lesson& lesson)
@@ -48,7 +53,6 @@ void LessonCommands::openFromDialog()
     }
 }
 
-// Copied, since the pair chosen is defined and noted while the signal is handled.
 void LessonCommands::nextPair()
 {
     if (lessons.hasNext()) {

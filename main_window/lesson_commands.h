@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QWidget;
 class WindowCommands;
 
@@ -33,6 +34,7 @@ public:
     void offerPasted(const LessonReading& reading);
 
 signals:
+    // A copy of the lesson's pair, which is defined and noted while the signal is handled.
     void pairChosen(const LessonPair& pair);
     void saved(const QString& fileName);
     void dialogClosed();
@@ -44,6 +46,7 @@ private:
     void previousPair();
     void save();
 
+    QAction& openCommand;
     LessonWalk lessons;
     LessonFiles lessonFiles;
 };

@@ -18,7 +18,7 @@
 #include "lesson_commands.h"
 #include "move_mode.h"
 #include "notes_painting.h"
-#include "presentation_window.h"
+#include "presentation_mode.h"
 #include "random_pair.h"
 #include "stage_figures.h"
 #include "step_predictor.h"
@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
     moveMode =
         new MoveMode(*ui->Image1, *ui->SpinEdit8, *ui->Button5, viewerState, *enabled, *announcer);
     predictor = new StepPredictor(*this, viewerState, *commands, *announcer, *views);
+    presentation = new PresentationMode(*this, *ui->Image1, *commands);
     connectControls();
     connectCommands();
     commands->describeKeysOn(*ui->Button4, *ui->Button5, *ui->Button6, *ui->Button3);
@@ -100,8 +101,6 @@ void TForm1::connectCommands()
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
-    connect(commands->action(Command::Presentation), &QAction::toggled, this,
-            &TForm1::presentOnTheScreen);
     connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
     connect(moveMode, &MoveMode::moveAsked, this, &TForm1::moveEnd);
 }
@@ -480,9 +479,7 @@ void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
     views->setPlace(QString::fromStdString(place.value_or(std::string())));
     views->show(viewerState, explained, placed);
     moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
-    if (presentation != nullptr) {
-        presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
-    }
+    presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
 }
 
 // F6: each press of Step asks first; what the part asked will answer waits for the answer.
@@ -503,25 +500,6 @@ void TForm1::moveTheEnds(bool on)
 {
     moveMode->setOn(on);
     showWhetherTheBoardTakesPoints();
-}
-
-// F11: the board for a projector, on the screen the window is on; the window stays as it is.
-void TForm1::presentOnTheScreen(bool on)
-{
-    if (!on) {
-        if (presentation != nullptr && presentation->isVisible()) {
-            presentation->close();
-        }
-        return;
-    }
-    if (presentation == nullptr) {
-        presentation = new PresentationWindow(*this, *ui->Image1);
-        commands->lendAllKeysTo(*presentation);
-        connect(presentation, &PresentationWindow::closed, this,
-                [this] { commands->action(Command::Presentation)->setChecked(false); });
-    }
-    presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
-    presentation->open();
 }
 
 // The pair's place in an opened lesson, else its name, if any.

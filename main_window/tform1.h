@@ -18,7 +18,7 @@
 class Announcer;
 class BoardExchange;
 class MoveMode;
-class PresentationWindow;
+class PresentationMode;
 class StageFigures;
 class StepPredictor;
 class EnabledControls;
@@ -87,7 +87,6 @@ private:
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
-    void presentOnTheScreen(bool on);
     QString caseShown() const;
     void stepBack();
     void restartExplanation();
@@ -127,5 +126,5 @@ private:
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
     LessonCommands* lessons = nullptr;
-    PresentationWindow* presentation = nullptr; // made when first asked for
+    PresentationMode* presentation = nullptr;
 };

@@ -280,8 +280,20 @@ void TestLessons::offersSeveralPastedPairsAsALesson()
     QCOMPARE(offer->defaultButton()->text(), QStringLiteral("Open as a lesson"));
     QVERIFY(!form->state().BoardLocked); // nothing defined before the answer
 
+    // Answered in the middle of point entry, it waits as an example does.
+    boardClickAt(*form, {30, 30});
     clickButton(offer->defaultButton());
     showAndActivate(*form); // as the desktop gives the window back the focus
+    QCOMPARE(form->state().pair.p1, Point({30, 30})); // the point entry goes on
+    QVERIFY(!form->state().EntryComplete);
+    for (const QPoint p : {QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
+        boardClickAt(*form, p);
+    }
+
+    action(*form, "pastePair")->trigger();
+    offer = form->findChild<QMessageBox*>();
+    clickButton(offer->defaultButton());
+    showAndActivate(*form);
     QCOMPARE(form->state().pair, pairs::typedDefaults);
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 2: Crossing"));
     pressKey(Qt::CTRL | Qt::Key_PageDown);

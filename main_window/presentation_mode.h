@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Board;
+class PresentationWindow;
+class QWidget;
+class WindowCommands;
+
+// The presentation view (F11, checkable, off at start-up): its window, made when first asked
+// for, with every command's key, kept showing the case and the message that the main window
+// shows.
+class PresentationMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    PresentationMode(QWidget& mainWindow, const Board& board, const WindowCommands& commands);
+
+    // The pair's place or name, and the Step message.
+    void showCase(const QString& name, const QString& message);
+
+private:
+    void setOn(bool on);
+
+    QWidget& mainWindow;
+    const Board& board;
+    const WindowCommands& commands;
+    PresentationWindow* window = nullptr;
+    QString caseName;
+    QString stepMessage;
+};
