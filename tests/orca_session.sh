@@ -157,6 +157,10 @@ key shift+F10 "Step PgDown."
 key Down "Step back Backspace."
 key Down "Restart the explanation home."
 key Down "Examples."
+key Down "Open a lesson... Ctrl+O."
+# The session's pairs (Random's, then the typed one) are a lesson of their own: the pair before
+# is there to go back to, and Next pair, with none after, is passed over.
+key Down "Previous pair Ctrl+PgUp."
 key Down "Names and vectors checked F3."
 key Down "Numbers of the test F2."
 said_after "$(heard)" "not checked."
