@@ -65,3 +65,8 @@ std::string LessonWalk::nameOf(const SegmentPair& shown) const
 {
     return isAt(shown) ? walked.at(*at).name : std::string();
 }
+
+std::string LessonWalk::caseOf(const SegmentPair& shown) const
+{
+    return placeOf(shown).value_or(nameOf(shown));
+}

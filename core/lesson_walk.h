@@ -34,6 +34,8 @@ public:
     std::optional<std::string> placeOf(const SegmentPair& shown) const;
     // The name of the pair shown, while it is the one the walk is at; empty otherwise.
     std::string nameOf(const SegmentPair& shown) const;
+    // Its place where it has one, else its name: what the class is told the pair is.
+    std::string caseOf(const SegmentPair& shown) const;
 
 private:
     bool isAt(const SegmentPair& shown) const;

@@ -431,7 +431,7 @@ void TForm1::pairDefined(const std::string& name)
 {
     lessons->note({viewerState.pair, name});
     startAfresh();
-    announcer->sayPair(viewerState.pair, lessons->walk().placeOf(viewerState.pair).value_or(name));
+    announcer->sayPair(viewerState.pair, lessons->walk().caseOf(viewerState.pair));
 }
 
 // A new pair, or Clear: Random, Construct and Clear leave the stage as it is, and the numbers and
@@ -475,11 +475,12 @@ void TForm1::showExplanation(const ExplanationState& state)
 void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
 {
     const std::optional<SegmentPair> shown = shownPair(viewerState);
-    const std::optional<std::string> place = shown ? lessons->walk().placeOf(*shown) : std::nullopt;
-    views->setPlace(QString::fromStdString(place.value_or(std::string())));
+    const LessonWalk& walk = lessons->walk();
+    views->setPlace(QString::fromStdString(shown ? walk.placeOf(*shown).value_or("") : ""));
     views->show(viewerState, explained, placed);
     moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
-    presentation->showCase(caseShown(), QString::fromStdString(texts->status()));
+    presentation->showCase(QString::fromStdString(shown ? walk.caseOf(*shown) : ""),
+                           QString::fromStdString(texts->status()));
 }
 
 // F6: each press of Step asks first; what the part asked will answer waits for the answer.
@@ -500,17 +501,6 @@ void TForm1::moveTheEnds(bool on)
 {
     moveMode->setOn(on);
     showWhetherTheBoardTakesPoints();
-}
-
-// The pair's place in an opened lesson, else its name, if any.
-QString TForm1::caseShown() const
-{
-    const std::optional<SegmentPair> shown = shownPair(viewerState);
-    if (!shown) {
-        return {};
-    }
-    return QString::fromStdString(
-        lessons->walk().placeOf(*shown).value_or(lessons->walk().nameOf(*shown)));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

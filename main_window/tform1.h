@@ -87,7 +87,6 @@ private:
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
-    QString caseShown() const;
     void stepBack();
     void restartExplanation();
     void pastePair();
