@@ -214,7 +214,8 @@ void TestPresentation::takesThePredictionsAnswers()
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1);
     pressKey(Qt::Key_PageDown);
     const auto* predict = form->findChild<PredictWindow*>();
-    QTRY_VERIFY(predict != nullptr && predict->isActiveWindow());
+    QVERIFY(predict != nullptr); // made as Step asks
+    QTRY_VERIFY(predict->isActiveWindow());
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the answer
     pressKey(Qt::Key_1);
     QTRY_VERIFY(presentation().isActiveWindow());
