@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 // A press of Step with the presentation view open, through the real main window until the event
@@ -24,19 +25,36 @@ void press(const char* name)
     settle();
 }
 
-void StepInThePresentationView(benchmark::State& state)
+// The main window on the screen that the range names, and the view opened there, or opened and
+// closed again.
+bool openTheView(benchmark::State& state, bool keepOpen)
 {
+    const char* const names[] = {"projector", "full-hd", "4k"};
+    const QString name = QString::fromLatin1(names[state.range(0)]);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto index = static_cast<qsizetype>(state.range(0));
-    if (index >= screens.size()) {
+    const auto found = std::find_if(screens.begin(), screens.end(),
+                                    [&name](const QScreen* each) { return each->name() == name; });
+    if (found == screens.end()) {
         state.SkipWithError("run it on the screens of tests/screens/projectors.json");
-        return;
+        return false;
     }
-    const QRect screen = screens.at(index)->geometry();
+    const QRect screen = (*found)->geometry();
     form->move(screen.topLeft() + QPoint(40, 40));
     action(*form, "namesAndVectors")->setChecked(true);
     action(*form, "presentation")->setChecked(true);
     settle();
+    action(*form, "presentation")->setChecked(keepOpen);
+    settle();
+    state.SetLabel(
+        QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    return true;
+}
+
+void stepOn(benchmark::State& state, bool keepOpen)
+{
+    if (!openTheView(state, keepOpen)) {
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         press("Button1");
@@ -48,13 +66,23 @@ void StepInThePresentationView(benchmark::State& state)
     action(*form, "presentation")->setChecked(false);
     action(*form, "namesAndVectors")->setChecked(false);
     settle();
-    state.SetLabel(
-        QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+}
+
+void StepInThePresentationView(benchmark::State& state)
+{
+    stepOn(state, true);
+}
+
+// Once closed, the view costs a press of Step nothing.
+void StepAfterClosingThePresentationView(benchmark::State& state)
+{
+    stepOn(state, false);
 }
 
 } // namespace
 
-BENCHMARK(StepInThePresentationView)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepInThePresentationView)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepAfterClosingThePresentationView)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {

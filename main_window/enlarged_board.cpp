@@ -9,6 +9,8 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
 
 EnlargedBoard::EnlargedBoard(const Board& board, QWidget* parent) : QWidget(parent), board(board)
 {
@@ -21,6 +23,11 @@ void EnlargedBoard::setScale(int screenPixels, qreal devicePixelRatio)
     scale = screenPixels;
     density = devicePixelRatio;
     setFixedSize(QSizeF(boardWidth * scale / density, boardHeight * scale / density).toSize());
+}
+
+void EnlargedBoard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     redraw();
 }
 
@@ -30,27 +37,56 @@ void EnlargedBoard::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, image);
 }
 
-// A drag moves an end many times a frame; the enlarged picture is drawn once the moves are done.
+// A drag moves an end many times a frame; the enlarged picture is drawn once the moves are done,
+// and not at all while the view is closed.
 void EnlargedBoard::redrawSoon()
 {
-    if (!redrawPending) {
+    if (!redrawPending && isVisible()) {
         redrawPending = true;
         QTimer::singleShot(0, this, &EnlargedBoard::redraw);
     }
 }
 
+namespace {
+
+// Each pixel of the picture as a square of the scale's side, row by row: several times quicker
+// than a painter's scaled drawing, which a 4K projector's factor of 6 makes felt.
+void enlargeInto(QImage& enlarged, const QImage& picture, int scale)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y * scale));
+        for (int x = 0; x < source.width(); ++x) {
+            std::fill_n(row + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
+        }
+        const auto bytes = static_cast<std::size_t>(enlarged.bytesPerLine());
+        for (int copy = 1; copy < scale; ++copy) {
+            std::memcpy(enlarged.scanLine(y * scale + copy), row, bytes);
+        }
+    }
+}
+
+} // namespace
+
 void EnlargedBoard::redraw()
 {
     redrawPending = false;
-    image = QImage(boardWidth * scale, boardHeight * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.drawImage(0, 0, board.canvas().image()); // each pixel a square: no smoothing
+    const QSize size(boardWidth * scale, boardHeight * scale);
+    if (image.size() != size) {
+        image = QImage(size, QImage::Format_RGB32);
+    }
+    const QImage& picture = board.canvas().image();
+    if (picture.isNull()) {
+        image.fill(Qt::white); // a cleared board
+    } else {
+        enlargeInto(image, picture, scale);
+    }
     if (!board.notes().empty()) {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
         paintNotes(painter, board.notes(), board.font());
     }
-    painter.end();
     image.setDevicePixelRatio(density);
     update();
 }

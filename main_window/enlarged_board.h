@@ -18,13 +18,14 @@ class EnlargedBoard : public QWidget
 public:
     explicit EnlargedBoard(const Board& board, QWidget* parent = nullptr);
 
-    // Screen pixels per board pixel, at the screen's density.
+    // Screen pixels per board pixel, at the screen's density; drawn so when next shown.
     void setScale(int screenPixels, qreal devicePixelRatio);
     // What is shown, one image pixel per screen pixel.
     const QImage& picture() const { return image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void redrawSoon();
