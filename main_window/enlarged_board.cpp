@@ -49,8 +49,8 @@ void EnlargedBoard::redrawSoon()
 
 namespace {
 
-// Each pixel of the picture as a square of the scale's side, row by row: several times quicker
-// than a painter's scaled drawing, which a 4K projector's factor of 6 makes felt.
+// Each pixel of the picture as a square of the scale's side, row by row, which at a 4K
+// projector's factor of 6 is quicker than a painter's scaled drawing.
 void enlargeInto(QImage& enlarged, const QImage& picture, int scale)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
