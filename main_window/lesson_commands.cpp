@@ -11,8 +11,7 @@
 LessonCommands::LessonCommands(QWidget& window, const WindowCommands& commands)
     : QObject(&window), openCommand(*commands.action(Command::OpenLesson)), lessonFiles(window)
 {
-    connect(commands.action(Command::OpenLesson), &QAction::triggered, this,
-            &LessonCommands::openFromDialog);
+    connect(&openCommand, &QAction::triggered, this, &LessonCommands::openFromDialog);
     connect(commands.action(Command::NextPair), &QAction::triggered, this,
             &LessonCommands::nextPair);
     connect(commands.action(Command::PreviousPair), &QAction::triggered, this,

@@ -39,10 +39,9 @@ PresentationWindow::PresentationWindow(QWidget& mainWindow, const Board& board)
 void PresentationWindow::open()
 {
     focusBefore = QApplication::focusWidget();
-    if (QScreen* screen = mainWindow.screen()) {
-        setScreen(screen);
-        setGeometry(screen->geometry());
-    }
+    QScreen* screen = mainWindow.screen();
+    setScreen(screen);
+    setGeometry(screen->geometry());
     fitTheScreen();
     showFullScreen();
     raise();

@@ -199,10 +199,27 @@ said_after "$before" "notification Do p3 and p4 lie on different sides of the li
 said_after "$before" "1: On different sides push button."
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
 
+# A lesson from the command line: with Ctrl+Page Down the next pair is said after its place.
+kill "$app"
+wait "$app" 2>/dev/null || true
+printf 'Title: Two cases\n100 100 200 200 50 220 150 80 Crossing\n10 10 20 20 30 10 40 20 Side by side\n' \
+  >"$work/lesson.txt"
+before=$(($(heard) + 1))
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$vantrel" "$work/lesson.txt" \
+  2>>"$work/vantrel-orca.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]' | head -1)
+[[ -n "$window" ]] || fail "the main window did not appear with a lesson"
+xdotool windowfocus "$window"
+said_after "$before" "Step push button."
+before=$(($(heard) + 1))
+xdotool key ctrl+Next
+said_after "$before" "notification 2 of 2: Side by side: first segment from 10, 10 to 20, 20; second segment from 30, 10 to 40, 20[.]?" -E
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi
 if spoken | grep -q ' = x[1-4], \| = y[1-4], '; then
   fail "a field was read twice, by its caption and its name"
 fi
-echo "Orca said each Step message and the numbers it adds; the fields once each by their names"
+echo "Orca said each Step message and the numbers it adds, the fields once each by their names, and a lesson's pair with its place"
