@@ -45,7 +45,7 @@ public:
     bool empty() const { return pairLines.empty(); }
     const LessonPair& at(std::size_t index) const { return *lines[pairLines[index]].pair; }
 
-    // The pair after the one at `index`, or at the start when there is none; where it now is.
+    // The pair after the one at `index`, or at the end where none is given; where it now is.
     std::size_t insertAfter(std::optional<std::size_t> index, const LessonPair& pair);
     // The file's contents.
     std::string text() const;

@@ -80,8 +80,7 @@ std::optional<Lesson> LessonFiles::open(const QString& path)
                    (reading.lesson.size() == 1
                         ? tr("Of %1, 1 pair is open; these lines give none:").arg(name)
                         : tr("Of %1, %2 pairs are open; these lines give none:")
-                              .arg(name)
-                              .arg(reading.lesson.size())) +
+                              .arg(name, QString::number(reading.lesson.size()))) +
                        problemLines(reading.problems));
     }
     lastPath = path;
@@ -129,7 +128,8 @@ QString LessonFiles::problemLines(const std::vector<LessonProblem>& problems) co
     const int shown = std::min(static_cast<int>(problems.size()), problemLinesShown);
     for (auto problem = problems.begin(); problem != problems.begin() + shown; ++problem) {
         lines += '\n' +
-                 tr("Line %1: %2").arg(problem->line).arg(QString::fromStdString(problem->reason));
+                 tr("Line %1: %2")
+                     .arg(QString::number(problem->line), QString::fromStdString(problem->reason));
     }
     const int more = static_cast<int>(problems.size()) - shown;
     if (more > 0) {

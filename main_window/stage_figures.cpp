@@ -92,9 +92,9 @@ void StageFigures::save(const SegmentPair& pair, const std::string& name,
                 return;
             }
         }
-        saved(tr("%1 and %2 more files")
-                  .arg(QFileInfo(files.front().path).fileName())
-                  .arg(files.size() - 1));
+        saved(
+            tr("%1 and %2 more files")
+                .arg(QFileInfo(files.front().path).fileName(), QString::number(files.size() - 1)));
     };
     QStringList existing;
     for (const StageFile& file : files) {

@@ -217,7 +217,7 @@ void TestLessons::opensTheGoodLinesAndTellsTheBadOnes()
                              "100 100 200 200 50 220\n"
                              "10 10 20 20 30 10 40 400 Side by side\n"
                              "10 10 20 20 30 30 40 40\n";
-    const QString path = lessonFile(mixed);
+    const QString path = lessonFile(mixed, "lesson %1.txt"); // a name the message must keep
     openLesson(path);
     QCOMPARE(messageText(),
              "Of " + path +
