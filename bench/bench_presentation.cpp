@@ -87,6 +87,11 @@ BENCHMARK(StepAfterClosingThePresentationView)->Arg(2)->Unit(benchmark::kMillise
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    if (QGuiApplication::screens().size() < 4) { // the laptop's and the three projectors
+        qCritical("Run it on the screens of tests/screens/projectors.json, with "
+                  "QT_QPA_PLATFORM=offscreen:configfile=tests/screens/projectors.json.");
+        return 1;
+    }
     TForm1 mainWindow;
     showAndActivate(mainWindow);
     form = &mainWindow;
