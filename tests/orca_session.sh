@@ -149,10 +149,21 @@ xdotool key F1
 said_after "$before" "Help dialog This viewer shows if segments are crossing or not. Description of the algorithm is here[.] You can use one of three methods to define coordinates of segments: 1[.] Press \"random\" to choose random coordinates;  2[.] Set up coordinates of segments and press \"Construct\"; 3[.] Set up four points by the way of pressing on special part of program\`s window[.] Vantrel [0-9.]+, by the Vantrel authors[.]" -E
 said_after "$before" "OK push button."
 
+# Return goes to the help window only once the display gives it the keys, and the main window
+# takes them back only once it has closed: a loaded machine is slow to do either, and a Return
+# that reached the main window would press its Step.
+help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Help' | head -1)
+[[ -n "$help" ]] || fail "the help window is not shown"
+xdotool windowfocus --sync "$help"
 xdotool key Return
+deadline=$((SECONDS + 10))
+while xdotool search --onlyvisible --name '^Help' >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "the help window did not close"
+  sleep 0.1
+done
 # The window's menu from the keyboard: spoken as it opens, on its first entry, and each entry with
 # its key; a checkable one checked or not.
-xdotool windowfocus "$window"
+xdotool windowfocus --sync "$window"
 key shift+F10 "Step PgDown."
 key Down "Step back Backspace."
 key Down "Restart the explanation home."
