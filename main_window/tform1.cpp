@@ -13,14 +13,12 @@
 #include "example_pairs.h"
 #include "explanation_history.h"
 #include "explanation_views.h"
-#include "figure_caption.h"
+#include "figure_saves.h"
 #include "form_set_up.h"
 #include "lesson_commands.h"
 #include "move_mode.h"
-#include "notes_painting.h"
 #include "presentation_mode.h"
 #include "random_pair.h"
-#include "stage_figures.h"
 #include "step_predictor.h"
 #include "ui_tform1.h"
 #include "window_commands.h"
@@ -44,10 +42,11 @@ TForm1::TForm1(QWidget* parent)
         std::make_unique<EnabledControls>(*ui, focusParking, *commands, *history, lessons->walk());
     views = new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
-    stageFigures = std::make_unique<StageFigures>(*this);
     moveMode =
         new MoveMode(*ui->Image1, *ui->SpinEdit8, *ui->Button5, viewerState, *enabled, *announcer);
     predictor = new StepPredictor(*this, viewerState, *commands, *announcer, *views);
+    figureSaves = new FigureSaves(*this, *ui->Image1, *exchange, viewerState, *views, *texts,
+                                  lessons->walk(), *commands, *announcer);
     presentation = new PresentationMode(*this, *ui->Image1, *commands);
     connectControls();
     connectCommands();
@@ -85,11 +84,6 @@ void TForm1::connectCommands()
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
     run(Command::Exit, &TForm1::Button3Click);
-    connect(commands->action(Command::Save), &QAction::triggered, this,
-            [this] { figureSaved(exchange->saveFigure(shownCaption())); });
-    connect(commands->action(Command::SaveTactile), &QAction::triggered, this,
-            [this] { figureSaved(exchange->saveTactileFigure()); });
-    run(Command::SaveAllStages, &TForm1::saveAllStages);
     connect(commands->action(Command::NamesAndVectors), &QAction::toggled, announcer,
             &Announcer::sayNamesAndVectors);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
@@ -108,7 +102,7 @@ void TForm1::connectCommands()
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
 {
     exchange->setSaveFileNameSource(source);
-    stageFigures->setSaveFileNameSource(source);
+    figureSaves->setSaveFileNameSource(source);
     lessons->files().setSaveFileNameSource(std::move(source));
 }
 
@@ -364,43 +358,6 @@ void TForm1::pastePair()
     } else if (pasted.lesson) {
         lessons->offerPasted(*pasted.lesson);
     }
-}
-
-// Ctrl+S, or for tactile printing: what was written, once the save dialog has given back the
-// pointer that it held.
-void TForm1::figureSaved(const QString& fileName)
-{
-    ui->Image1->takePointerWhereItIs();
-    if (!fileName.isEmpty()) {
-        announcer->saySaved(fileName);
-    }
-}
-
-// What the figure saved shows: the pair's case and the stage of its explanation.
-FigureCaption TForm1::shownCaption() const
-{
-    const std::optional<SegmentPair> shown = shownPair(viewerState);
-    if (!shown) {
-        return figureCaption({}, std::nullopt, {}, ui->Image1->figure().description);
-    }
-    return figureCaption(lessons->walk().nameOf(*shown), views->explained().stagesDone,
-                         texts->status(), ui->Image1->figure().description);
-}
-
-// For a worksheet: a figure of every stage of the pair's explanation, with the names and vectors
-// while they are shown.
-void TForm1::saveAllStages()
-{
-    const std::optional<SegmentPair> shown = shownPair(viewerState);
-    if (!shown) {
-        return;
-    }
-    const bool notesShown = commands->action(Command::NamesAndVectors)->isChecked();
-    stageFigures->save(*shown, lessons->walk().nameOf(*shown),
-                       notesShown ? std::optional(notesLettering(ui->Image1->font()))
-                                  : std::nullopt,
-                       [this](const QString& files) { announcer->saySaved(files); });
-    ui->Image1->takePointerWhereItIs();
 }
 
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.

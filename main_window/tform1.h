@@ -19,7 +19,7 @@ class Announcer;
 class BoardExchange;
 class MoveMode;
 class PresentationMode;
-class StageFigures;
+class FigureSaves;
 class StepPredictor;
 class EnabledControls;
 class ExplanationHistory;
@@ -28,7 +28,6 @@ class LessonCommands;
 class WindowCommands;
 class WindowTexts;
 struct ExplanationState;
-struct FigureCaption;
 struct Explained;
 struct StepOutcome;
 
@@ -99,9 +98,6 @@ private:
     void startAfresh();
     void defineNamed(const SegmentPair& pair, const std::string& name);
     void pairDefined(const std::string& name);
-    void figureSaved(const QString& fileName);
-    FigureCaption shownCaption() const;
-    void saveAllStages();
     ExplanationState explanationAt(const Explained& explained) const;
     ExplanationState explanationNow() const;
     void showExplanation(const ExplanationState& state);
@@ -120,10 +116,10 @@ private:
     WindowCommands* commands = nullptr;
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
-    std::unique_ptr<StageFigures> stageFigures;
     Announcer* announcer = nullptr;
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
     LessonCommands* lessons = nullptr;
     PresentationMode* presentation = nullptr;
+    FigureSaves* figureSaves = nullptr;
 };
