@@ -26,6 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fixed layout is measured in Carlito; the shared libraries come from the binary.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-crosextra-carlito)
 # The help window's link opens the page through xdg-open; a Wayland desktop without XWayland
-# needs Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# needs Qt's Wayland plugin; Qt's own translations put its file dialogs and message boxes' buttons
+# in the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 include(CPack)

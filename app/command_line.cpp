@@ -6,6 +6,7 @@
 #include "field_bounds.h"
 #include "integer_text.h"
 #include "pair_text.h"
+#include "program_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,7 +45,10 @@ void letQtOptionsBy(QCommandLineParser& parser)
 
 QString qtOptionsHelp()
 {
-    QString text = QStringLiteral("\nQt's own options, taken by Qt as by any Qt program:\n");
+    QString text = '\n' +
+                   QCoreApplication::translate(
+                       "CommandLine", "Qt's own options, taken by Qt as by any Qt program:") +
+                   '\n';
     for (const char* name : qtOptionsWithValue) {
         text += QStringLiteral("  -%1 <value>\n").arg(QLatin1String(name));
     }
@@ -68,28 +72,34 @@ CommandLine readCommandLine(int argc, char* argv[])
     }
     int count = argc;
     const QCoreApplication parsing(count, argv); // the parser's program name and texts
+    const ProgramLanguage language;
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Shows whether two line segments cross and explains the cross-product "
-                       "test step by step."));
+        //: The first line of vantrel --help.
+        QCoreApplication::translate("CommandLine",
+                                    "Shows whether two line segments cross and explains the "
+                                    "cross-product test step by step."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("X1..Y4"),
-        QStringLiteral("Start with this pair in the coordinate fields, drawn as Construct draws "
-                       "it; each x from %1 to %2, each y from %1 to %3.")
-            .arg(typedMinimum)
-            .arg(typedXMaximum)
-            .arg(typedYMaximum),
+        //: vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.
+        QCoreApplication::translate("CommandLine",
+                                    "Start with this pair in the coordinate fields, drawn as "
+                                    "Construct draws it; each x from %1 to %2, each y from %1 to "
+                                    "%3.")
+            .arg(QString::number(typedMinimum), QString::number(typedXMaximum),
+                 QString::number(typedYMaximum)),
         QStringLiteral("[X1 Y1 X2 Y2 X3 Y3 X4 Y4 |"));
     // The usage line joins the two syntaxes: "[X1 Y1 X2 Y2 X3 Y3 X4 Y4 | FILE]".
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Start with this lesson, a text file of pairs, one a line, at its first "
-                       "pair."),
+        QCoreApplication::translate("CommandLine",
+                                    "Start with this lesson, a text file of pairs, one a line, at "
+                                    "its first pair."),
         QStringLiteral("FILE]"));
     letQtOptionsBy(parser);
 

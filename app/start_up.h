@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command_line.h"
+#include "program_language.h"
 #include "tform1.h"
 #include "tform2.h"
 
@@ -15,7 +16,8 @@ struct ApplicationIdentity
     ApplicationIdentity();
 };
 
-// The program's two windows: the application named first, then the main window; the help
+// The program's two windows: the application named and its language chosen first, then the main
+// window; the help
 // window is made, hidden, when the user first asks for it, so that start-up does not wait for
 // a window it may never show.
 struct StartUp
@@ -26,6 +28,7 @@ struct StartUp
     void showMainWindow(const CommandLine& commandLine);
 
     ApplicationIdentity identity; // declared first: the windows are made after it
+    ProgramLanguage language;
     TForm1 mainWindow;
     std::unique_ptr<TForm2> helpWindow;
 };

@@ -19,10 +19,10 @@ int main(int argc, char* argv[])
     Ui::TForm1 form;
     form.setupUi(&window);
     for (QLabel* first : {form.Label2, form.Label14}) {
-        first->setText(QString::fromLatin1(segmentCaptions[0]));
+        first->setText(QString::fromStdString(segmentCaption(1)));
     }
     for (QLabel* second : {form.Label3, form.Label15}) {
-        second->setText(QString::fromLatin1(segmentCaptions[1]));
+        second->setText(QString::fromStdString(segmentCaption(2)));
     }
     window.setFixedSize(window.size());
     fitCaptionsToText(window);

@@ -6,6 +6,7 @@
 #include "field_bounds.h"
 #include "figure_in_words.h"
 #include "step_explanation.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,8 +49,11 @@ std::string endMovedInWords(End end, const SegmentPair& before, const SegmentPai
 {
     const Point at = pointAt(after, end);
     const std::string sides = sidesChanged(before, after);
-    return "p" + std::to_string(pointNumber(end)) + " at x " + std::to_string(at.x) + ", y " +
-           std::to_string(at.y) + "." + (sides.empty() ? "" : " " + sides);
+    //: Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.
+    const std::string moved = filledIn(
+        translate("EndMoves", "%1 at x %2, y %3."),
+        {"p" + std::to_string(pointNumber(end)), std::to_string(at.x), std::to_string(at.y)});
+    return sides.empty() ? moved : moved + " " + sides;
 }
 
 std::string sidesChanged(const SegmentPair& before, const SegmentPair& after)

@@ -5,6 +5,7 @@
 
 #include "integer_text.h"
 #include "pair_text.h"
+#include "translation.h"
 
 #include <cctype>
 #include <cstdint>
@@ -127,8 +128,11 @@ bool isText(std::string_view text)
 Lesson Lesson::begun()
 {
     Lesson lesson;
-    lesson.add(
-        {"# A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.", "\n", {}});
+    //: The first line of a lesson file saved from pairs of the session's own; it must begin with #.
+    lesson.add({translate("Lesson", "# A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 "
+                                    "and its name."),
+                "\n",
+                {}});
     return lesson;
 }
 
@@ -169,12 +173,15 @@ LessonReading lessonFromText(std::string_view text)
 {
     LessonReading reading;
     if (text.size() > lessonSizeLimit) {
-        reading.refused = "It is larger than a lesson can be (" +
-                          std::to_string(lessonSizeLimit / 1024) + " KiB).";
+        //: Why a file is not opened as a lesson; %1 is the largest size, in KiB.
+        reading.refused =
+            filledIn(translate("Lesson", "It is larger than a lesson can be (%1 KiB)."),
+                     {std::to_string(lessonSizeLimit / 1024)});
         return reading;
     }
     if (!isText(text)) {
-        reading.refused = "It is not a text file in UTF-8.";
+        //: Why a file is not opened as a lesson.
+        reading.refused = translate("Lesson", "It is not a text file in UTF-8.");
         return reading;
     }
     Lesson& lesson = reading.lesson;
@@ -239,6 +246,10 @@ std::string lessonLine(const LessonPair& pair)
 
 std::string placeInLesson(std::size_t index, std::size_t count, const std::string& name)
 {
-    std::string place = std::to_string(index + 1) + " of " + std::to_string(count);
-    return name.empty() ? place : place + ": " + name;
+    const std::string number = std::to_string(index + 1);
+    const std::string total = std::to_string(count);
+    //: A pair's place in a lesson, as "3 of 8".
+    return name.empty() ? filledIn(translate("Lesson", "%1 of %2"), {number, total})
+                        //: As above, with the pair's name: "3 of 8: the T".
+                        : filledIn(translate("Lesson", "%1 of %2: %3"), {number, total, name});
 }

@@ -3,34 +3,26 @@
 
 #include "pair_in_words.h"
 
+#include "translation.h"
+
 namespace {
 
-void appendPoint(std::string& words, Point point)
+std::string point(Point p)
 {
-    words += std::to_string(point.x);
-    words += ", ";
-    words += std::to_string(point.y);
-}
-
-void appendSegment(std::string& words, const char* which, Point from, Point to)
-{
-    words += which;
-    words += " segment from ";
-    appendPoint(words, from);
-    words += " to ";
-    appendPoint(words, to);
+    return std::to_string(p.x) + ", " + std::to_string(p.y);
 }
 
 } // namespace
 
 std::string pairInWords(const SegmentPair& pair, std::string_view caseName)
 {
-    std::string words;
-    if (!caseName.empty()) {
-        words.append(caseName).append(": ");
+    //: A pair as a screen reader says it: %1 to %4 are its ends, as "100, 120".
+    const std::string words =
+        filledIn(translate("PairInWords", "first segment from %1 to %2; "
+                                          "second segment from %3 to %4"),
+                 {point(pair.p1), point(pair.p2), point(pair.p3), point(pair.p4)});
+    if (caseName.empty()) {
+        return words;
     }
-    appendSegment(words, "first", pair.p1, pair.p2);
-    words += "; ";
-    appendSegment(words, "second", pair.p3, pair.p4);
-    return words;
+    return std::string(caseName) + ": " + words;
 }

@@ -6,7 +6,9 @@
 #include "field_bounds.h"
 #include "integer_text.h"
 #include "segment_captions.h"
+#include "translation.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -16,12 +18,17 @@
 namespace {
 
 constexpr std::array<const char*, 8> names{"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
-constexpr const char* order = "in the order x1 y1 x2 y2 x3 y3 x4 y4";
 
-std::string withoutCaptions(std::string_view text)
+std::string withoutCaptions(std::string_view text, std::vector<std::string> captions)
 {
+    // The longest first, so that a caption that holds a shorter one goes whole.
+    std::sort(captions.begin(), captions.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     std::string rest(text);
-    for (const std::string_view caption : segmentCaptions) {
+    for (const std::string& caption : captions) {
+        if (caption.empty()) {
+            continue;
+        }
         for (std::size_t at = rest.find(caption); at != std::string::npos;
              at = rest.find(caption, at)) {
             rest.replace(at, caption.size(), " ");
@@ -77,31 +84,32 @@ std::uint32_t codePointAt(std::string_view text, std::size_t at)
 
 // Characters that look like a space or a minus sign but are neither, which text from a word
 // processor or a web page brings along.
-const char* lookalikeName(std::uint32_t point)
+std::string lookalikeName(std::uint32_t point)
 {
+    // Each names the character that a problem message says a word holds.
     switch (point) {
     case 0x00a0:
-        return "a no-break space";
+        return translate("PairText", "a no-break space");
     case 0x2007:
-        return "a figure space";
+        return translate("PairText", "a figure space");
     case 0x2009:
-        return "a thin space";
+        return translate("PairText", "a thin space");
     case 0x200b:
-        return "a zero-width space";
+        return translate("PairText", "a zero-width space");
     case 0x202f:
-        return "a narrow no-break space";
+        return translate("PairText", "a narrow no-break space");
     case 0xfeff:
-        return "a zero-width no-break space";
+        return translate("PairText", "a zero-width no-break space");
     case 0x2212:
-        return "a minus sign, not a hyphen";
+        return translate("PairText", "a minus sign, not a hyphen");
     default:
-        return nullptr;
+        return {};
     }
 }
 
-// What in a word that is no whole number a user cannot see there: a character beyond plain
-// ASCII or a control character, named as U+XXXX.
-std::string hiddenCharacterIn(std::string_view word)
+// Why a word is no whole number, naming what in it a user cannot see there: a character beyond
+// plain ASCII or a control character, as U+XXXX.
+std::string notAWholeNumber(std::string_view word)
 {
     for (std::size_t at = 0; at < word.size(); ++at) {
         const auto byte = static_cast<unsigned char>(word[at]);
@@ -111,10 +119,24 @@ std::string hiddenCharacterIn(std::string_view word)
         const std::uint32_t point = codePointAt(word, at);
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
-        const char* name = lookalikeName(point);
-        return std::string(" (it holds ") + code + (name ? std::string(", ") + name : "") + ")";
+        const std::string name = lookalikeName(point);
+        if (name.empty()) {
+            //: A paste's problem. %1 is the word as pasted, %2 a character's code, as U+00A0.
+            return filledIn(translate("PairText",
+                                      "\"%1\" is not a whole number (it holds %2); a pair takes "
+                                      "eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4."),
+                            {word, code});
+        }
+        //: As above; %3 is the character's name, as "a no-break space".
+        return filledIn(translate("PairText",
+                                  "\"%1\" is not a whole number (it holds %2, %3); a pair takes "
+                                  "eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4."),
+                        {word, code, name});
     }
-    return {};
+    //: A paste's problem; %1 is the word as pasted.
+    return filledIn(translate("PairText", "\"%1\" is not a whole number; a pair takes eight whole "
+                                          "numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4."),
+                    {word});
 }
 
 // A spreadsheet's cells, between tabs and line breaks, that hold digits on both sides of a comma:
@@ -154,38 +176,55 @@ bool isPairSeparator(char c)
 
 std::string copiedPairText(const std::string& firstSegment, const std::string& secondSegment)
 {
-    return std::string(segmentCaptions[0]) + ' ' + firstSegment + '\n' + segmentCaptions[1] + ' ' +
-           secondSegment;
+    return segmentCaption(1) + ' ' + firstSegment + '\n' + segmentCaption(2) + ' ' + secondSegment;
+}
+
+std::vector<std::string> captionsInUse()
+{
+    return {englishSegmentCaptions[0], englishSegmentCaptions[1], segmentCaption(1),
+            segmentCaption(2)};
 }
 
 PairReading pairFromText(std::string_view text)
 {
+    return pairFromText(text, captionsInUse());
+}
+
+PairReading pairFromText(std::string_view text, const std::vector<std::string>& captions)
+{
     if (const std::optional<std::string> cell = cellWithADecimalComma(text)) {
-        return problem("\"" + *cell + "\" looks like a number with a decimal comma; a pair takes " +
-                       "eight whole numbers, " + order + ".");
+        //: A paste's problem; %1 is the spreadsheet's cell, as "1,5".
+        return problem(
+            filledIn(translate("PairText", "\"%1\" looks like a number with a decimal comma; a "
+                                           "pair takes eight whole numbers, in the order x1 y1 x2 "
+                                           "y2 x3 y3 x4 y4."),
+                     {*cell}));
     }
-    const std::string rest = withoutCaptions(text);
+    const std::string rest = withoutCaptions(text, captions);
     const std::vector<std::string_view> words = wordsOf(rest);
     for (const std::string_view word : words) {
         if (!isWholeNumber(word)) {
-            return problem("\"" + std::string(word) + "\" is not a whole number" +
-                           hiddenCharacterIn(word) + "; a pair takes eight whole numbers, " +
-                           order + ".");
+            return problem(notAWholeNumber(word));
         }
     }
     if (words.size() != names.size()) {
-        return problem("Found " + std::to_string(words.size()) +
-                       (words.size() == 1 ? " number" : " numbers") + "; a pair takes eight, " +
-                       order + ".");
+        const int found = static_cast<int>(words.size());
+        //: A paste's problem: how many numbers it found.
+        return problem(translate("PairText",
+                                 "Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 "
+                                 "x3 y3 x4 y4.",
+                                 nullptr, found));
     }
     std::array<std::int32_t, 8> values{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int maximum = i % 2 == 0 ? typedXMaximum : typedYMaximum;
         const std::optional<std::int32_t> value = integerFromText(words[i]);
         if (!value || *value < typedMinimum || *value > maximum) {
-            return problem(std::string(names[i]) + " is " + std::string(words[i]) +
-                           ", outside its range " + std::to_string(typedMinimum) + " to " +
-                           std::to_string(maximum) + ".");
+            //: A paste's problem: %1 is a coordinate's name, as x1, %2 its number as pasted,
+            //: %3 and %4 the lowest and highest its field takes.
+            return problem(filledIn(
+                translate("PairText", "%1 is %2, outside its range %3 to %4."),
+                {names[i], words[i], std::to_string(typedMinimum), std::to_string(maximum)}));
         }
         values[i] = *value;
     }

@@ -7,6 +7,7 @@
 #include "figure_in_words.h"
 #include "step_explanation.h"
 #include "step_numbers.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -34,24 +35,47 @@ std::string sidesReason(const SegmentPair& pair, std::size_t inequality)
 {
     const std::string a = crossValue(pair, 2 * inequality);
     const std::string b = crossValue(pair, 2 * inequality + 1);
-    const char* signs = sidesOf(pair, inequality) == Different ? " have opposite signs: "
-                        : sidesOf(pair, inequality) == Same    ? " have the same sign: "
-                                                               : " include 0: ";
-    return a + " and " + b + signs + sidesInWords(pair, int(inequality));
+    const std::string sides = sidesInWords(pair, int(inequality));
+    switch (sidesOf(pair, inequality)) {
+    case Different:
+        //: Why the answer is right: %1 and %2 are cross products, as "d1 = -17000"; %3 says
+        //: where the ends lie, as "p3 and p4 lie on opposite sides of the line through p1 and p2."
+        return filledIn(translate("Predictions", "%1 and %2 have opposite signs: %3"),
+                        {a, b, sides});
+    case Same:
+        return filledIn(translate("Predictions", "%1 and %2 have the same sign: %3"),
+                        {a, b, sides});
+    default:
+        return filledIn(translate("Predictions", "%1 and %2 include 0: %3"), {a, b, sides});
+    }
 }
 
 std::string range(std::int32_t a, std::int32_t b)
 {
-    return std::to_string(std::min(a, b)) + " to " + std::to_string(std::max(a, b));
+    //: A range of coordinates, as "100 to 200".
+    return filledIn(translate("Predictions", "%1 to %2"),
+                    {std::to_string(std::min(a, b)), std::to_string(std::max(a, b))});
+}
+
+std::string rangesReason(std::string_view overlapping, std::string_view apart, std::int32_t a1,
+                         std::int32_t a2, std::int32_t b1, std::int32_t b2)
+{
+    return filledIn(rangesOverlap(a1, a2, b1, b2) ? overlapping : apart,
+                    {range(a1, a2), range(b1, b2)});
 }
 
 std::string rectanglesReason(const SegmentPair& pair)
 {
-    const bool x = rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x);
-    const bool y = rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y);
-    return "x " + range(pair.p1.x, pair.p2.x) + " and " + range(pair.p3.x, pair.p4.x) +
-           (x ? " overlap" : " do not overlap") + ", y " + range(pair.p1.y, pair.p2.y) + " and " +
-           range(pair.p3.y, pair.p4.y) + (y ? " overlap" : " do not overlap") + ".";
+    //: The rectangles' x ranges, as "100 to 200" each, then their y ranges.
+    const std::string x = translate("Predictions", "x %1 and %2 overlap");
+    const std::string xApart = translate("Predictions", "x %1 and %2 do not overlap");
+    const std::string y = translate("Predictions", "y %1 and %2 overlap");
+    const std::string yApart = translate("Predictions", "y %1 and %2 do not overlap");
+    //: Why the answer is right; %1 is what the x ranges do, as "x 100 to 200 and 50 to 150
+    //: overlap", %2 what the y ranges do.
+    return filledIn(translate("Predictions", "The rectangles' ranges: %1, %2."),
+                    {rangesReason(x, xApart, pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x),
+                     rangesReason(y, yApart, pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y)});
 }
 
 } // namespace
@@ -79,13 +103,18 @@ std::string questionText(Question question)
 {
     switch (question) {
     case Question::FirstSides:
-        return "Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?";
+        //: Predict's question before Step 2; it fits the question window, 320 px wide, which wraps.
+        return translate("Predictions",
+                         "Do p3 and p4 lie on different sides of the line through p1 and p2, or "
+                         "on it?");
     case Question::SecondSides:
-        return "Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?";
+        return translate("Predictions",
+                         "Do p1 and p2 lie on different sides of the line through p3 and p4, or "
+                         "on it?");
     case Question::Rectangles:
-        return "Do the two bounding rectangles overlap?";
+        return translate("Predictions", "Do the two bounding rectangles overlap?");
     default:
-        return "Do the segments cross?";
+        return translate("Predictions", "Do the segments cross?");
     }
 }
 
@@ -94,11 +123,16 @@ std::vector<std::string> answersTo(Question question)
     switch (question) {
     case Question::FirstSides:
     case Question::SecondSides:
-        return {"On different sides", "On the same side", "On the line"};
+        //: Predict's answers, each on a button of the question window.
+        return {translate("Predictions", "On different sides"),
+                translate("Predictions", "On the same side"),
+                translate("Predictions", "On the line")};
     case Question::Rectangles:
-        return {"They overlap", "They do not overlap"};
+        return {translate("Predictions", "They overlap"),
+                translate("Predictions", "They do not overlap")};
     default:
-        return {"They cross", "They do not cross"};
+        return {translate("Predictions", "They cross"),
+                translate("Predictions", "They do not cross")};
     }
 }
 
@@ -122,10 +156,12 @@ std::string reasonFor(Question question, const SegmentPair& pair)
     case Question::SecondSides:
         return sidesReason(pair, inequalityOf(question));
     case Question::Rectangles:
-        return "The rectangles' ranges: " + rectanglesReason(pair);
+        return rectanglesReason(pair);
     default:
-        return CrossingTest(pair) ? "Both inequalities hold and the bounding rectangles overlap."
-                                  : "The test rules the crossing out.";
+        return CrossingTest(pair)
+                   ? translate("Predictions",
+                               "Both inequalities hold and the bounding rectangles overlap.")
+                   : translate("Predictions", "The test rules the crossing out.");
     }
 }
 
@@ -136,5 +172,7 @@ std::string Predictions::score() const
     }
     const auto right = std::count_if(rightAt.begin(), rightAt.end(),
                                      [](const auto& answer) { return answer.second; });
-    return std::to_string(right) + " of " + std::to_string(rightAt.size()) + " right";
+    //: Predict's score, as "3 of 4 right".
+    return filledIn(translate("Predictions", "%1 of %2 right"),
+                    {std::to_string(right), std::to_string(rightAt.size())});
 }

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // The caption before each segment's coordinates: on the form, beside the segment's fields and its
 // coordinate label, and before its line in the text that Ctrl+C copies, which a paste reads again.
-inline constexpr std::array<const char*, 2> segmentCaptions{"Coordinates of the first segment:",
-                                                            "Coordinates of the second segment:"};
+inline constexpr std::array<const char*, 2> englishSegmentCaptions{
+    "Coordinates of the first segment:", "Coordinates of the second segment:"};
+
+// Segment 1 or 2's caption in the reader's language.
+std::string segmentCaption(int segment);

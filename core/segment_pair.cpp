@@ -4,6 +4,7 @@
 #include "segment_pair.h"
 
 #include "exact_cross.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -130,5 +131,8 @@ std::string formatPairText(Point a, Point b)
 
 std::string verdictText(const SegmentPair& pair)
 {
-    return CrossingTest(pair) ? "Segments are crossing" : "Segments are not crossing";
+    //: The verdict under the board, 361 px wide.
+    return CrossingTest(pair) ? translate("Verdict", "Segments are crossing")
+                              //: As above.
+                              : translate("Verdict", "Segments are not crossing");
 }

@@ -3,6 +3,8 @@
 
 #include "spoken_words.h"
 
+#include "translation.h"
+
 #include <cctype>
 
 namespace {
@@ -34,10 +36,11 @@ void sayCrossProducts(std::string& text)
         if (secondClose == std::string::npos || text[secondClose] != ')') {
             continue;
         }
-        std::string words = "the cross product of ";
-        words.append(text, open + 1, close - open - 1);
-        words += " and ";
-        words.append(text, close + 3, secondClose - close - 3);
+        //: Spoken for "(%1)x(%2)", the cross product of two vectors, as "p3 minus p1".
+        const std::string words =
+            filledIn(translate("SpokenWords", "the cross product of %1 and %2"),
+                     {std::string_view(text).substr(open + 1, close - open - 1),
+                      std::string_view(text).substr(close + 3, secondClose - close - 3)});
         text.replace(open, secondClose + 1 - open, words);
     }
 }
@@ -45,10 +48,12 @@ void sayCrossProducts(std::string& text)
 // "p3-p1": "p3 minus p1".
 void sayDifferencesOfPoints(std::string& text)
 {
+    //: Spoken for the "-" between two points, as in "p3 minus p1".
+    const std::string minus = " " + translate("SpokenWords", "minus") + " ";
     for (std::size_t at = 1; at + 2 < text.size(); ++at) {
         if (text[at] == '-' && isDigit(text[at - 1]) && at >= 2 && text[at - 2] == 'p' &&
             text[at + 1] == 'p' && isDigit(text[at + 2])) {
-            text.replace(at, 1, " minus ");
+            text.replace(at, 1, minus);
         }
     }
 }
@@ -56,10 +61,12 @@ void sayDifferencesOfPoints(std::string& text)
 // "100..200": "100 to 200".
 void sayRanges(std::string& text)
 {
+    //: Spoken for the ".." of a range of coordinates, as in "100 to 200".
+    const std::string to = " " + translate("SpokenWords", "to") + " ";
     for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at)) {
         if (at > 0 && isDigit(text[at - 1]) && at + 2 < text.size() &&
             (isDigit(text[at + 2]) || text[at + 2] == '-')) {
-            text.replace(at, 2, " to ");
+            text.replace(at, 2, to);
         } else {
             at += 2;
         }
@@ -69,11 +76,13 @@ void sayRanges(std::string& text)
 // "-17000", at the start or after a space, a parenthesis or a comma: "minus 17000".
 void sayNegativeNumbers(std::string& text)
 {
+    //: Spoken for the sign of a negative number, as in "minus 17000".
+    const std::string minus = translate("SpokenWords", "minus") + " ";
     for (std::size_t at = 0; at + 1 < text.size(); ++at) {
         const bool startsANumber =
             at == 0 || text[at - 1] == ' ' || text[at - 1] == '(' || text[at - 1] == ',';
         if (text[at] == '-' && isDigit(text[at + 1]) && startsANumber) {
-            text.replace(at, 1, "minus ");
+            text.replace(at, 1, minus);
         }
     }
 }
@@ -86,12 +95,18 @@ std::string inWords(std::string_view written)
     sayCrossProducts(words);
     sayDifferencesOfPoints(words);
     sayRanges(words);
-    replaceAll(words, "<=0 is true", " is at most zero");
-    replaceAll(words, " <= 0", " is at most zero");
-    replaceAll(words, " > 0", " is greater than zero");
+    //: Spoken for "<= 0" and "> 0" after a product, as in "d1 times d2 is at most zero".
+    const std::string atMostZero = " " + translate("SpokenWords", "is at most zero");
+    //: How the Step1 and Step2 messages write their inequality's end, exactly as in their
+    //: translations: it is spoken as "is at most zero" in the words above.
+    replaceAll(words, translate("SpokenWords", "<=0 is true"), atMostZero);
+    replaceAll(words, " <= 0", atMostZero);
+    replaceAll(words, " > 0", " " + translate("SpokenWords", "is greater than zero"));
     sayNegativeNumbers(words);
     replaceAll(words, " * ", "*");
-    replaceAll(words, "*", " times ");
-    replaceAll(words, " = ", " equals ");
+    //: Spoken for the "*" of a product.
+    replaceAll(words, "*", " " + translate("SpokenWords", "times") + " ");
+    //: Spoken for the "=" of the numbers window's lines.
+    replaceAll(words, " = ", " " + translate("SpokenWords", "equals") + " ");
     return words;
 }

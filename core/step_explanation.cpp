@@ -3,6 +3,8 @@
 
 #include "step_explanation.h"
 
+#include "translation.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -59,22 +61,36 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
 
     switch (stage) {
     case 1:
-        return advance(2, "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true.");
+        //: p1 to p4 are the segments' ends, x the cross product, * times; keep the formula as it
+        //: is. The status line is 464 px wide: about 75 characters.
+        return advance(2,
+                       translate("StepExplanation",
+                                 "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
     case 2:
         if (first) {
-            return advance(3, "Step2: The first inequality is true. "
-                              "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true.");
+            //: Keep the formula as it is. The status line is 464 px wide: about 85 characters.
+            return advance(3, translate("StepExplanation",
+                                        "Step2: The first inequality is true. "
+                                        "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true."));
         }
         return conclude(2, Decision::FirstInequalityFails,
-                        "Step2: The first inequality is not true. Segments are not crossing.");
+                        //: The status line is 464 px wide: about 75 characters.
+                        translate("StepExplanation",
+                                  "Step2: The first inequality is not true. Segments are not "
+                                  "crossing."));
     case 3:
         if (both) {
-            return advance(4, "Step3: Both of inequalities are true. "
-                              "Checking if rectangles are crossing.");
+            //: The rectangles are the segments' bounding rectangles. The status line is 464 px
+            //: wide: about 75 characters.
+            return advance(4, translate("StepExplanation", "Step3: Both of inequalities are true. "
+                                                           "Checking if rectangles are crossing."));
         }
         if (first) {
             return conclude(3, Decision::SecondInequalityFails,
-                            "Step3: The second inequality is not true. Segments are not crossing.");
+                            //: The status line is 464 px wide: about 75 characters.
+                            translate("StepExplanation",
+                                      "Step3: The second inequality is not true. Segments are not "
+                                      "crossing."));
         }
         return stay(3);
     case 4:
@@ -82,16 +98,22 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
             return stay(4);
         }
         if (rectanglesCross(pair)) {
-            return withRectangles(advance(5, "Step4: Rectangles are crossing."));
+            //: The segments' bounding rectangles overlap.
+            return withRectangles(
+                advance(5, translate("StepExplanation", "Step4: Rectangles are crossing.")));
         }
         return withRectangles(
             conclude(4, Decision::RectanglesApart,
-                     "Step4: Rectangles are not crossing. Segments are not crossing."));
+                     //: The status line is 464 px wide: about 75 characters.
+                     translate("StepExplanation",
+                               "Step4: Rectangles are not crossing. Segments are not crossing.")));
     default: // 5, the conclusion
         if (CrossingTest(pair)) {
             return conclude(5, Decision::SegmentsCross,
-                            "Step5: Rectangles are crossing, the first and second inequalities "
-                            "are true. Segments are crossing.");
+                            //: The status line is 464 px wide: about 80 characters.
+                            translate("StepExplanation",
+                                      "Step5: Rectangles are crossing, the first and second "
+                                      "inequalities are true. Segments are crossing."));
         }
         return stay(5);
     }
@@ -102,9 +124,27 @@ std::optional<std::string> waitingReason(int stage, const SegmentPair& pair)
     if (explainStage(stage, pair).status) {
         return std::nullopt;
     }
-    const char* fails = !firstInequality(pair)    ? "fails the first inequality (d1 * d2 > 0)"
-                        : !secondInequality(pair) ? "fails the second inequality (d3 * d4 > 0)"
-                                                  : "has rectangles that do not cross";
-    return "Step waits at Step" + std::to_string(stage) + ", which this pair does not reach: it " +
-           fails + ". Restart the explanation, or Clear, begins again at Step1.";
+    // Shown in a message box, which wraps.
+    std::string reason;
+    if (!firstInequality(pair)) {
+        //: The pair was replaced in the middle of an explanation by one that stops before that
+        //: stage. %1 is the stage's number; keep the formula as it is.
+        reason = translate("StepExplanation",
+                           "Step waits at Step%1, which this pair does not reach: it fails the "
+                           "first inequality (d1 * d2 > 0). Restart the explanation, or Clear, "
+                           "begins again at Step1.");
+    } else if (!secondInequality(pair)) {
+        //: As above, for the second inequality.
+        reason = translate("StepExplanation",
+                           "Step waits at Step%1, which this pair does not reach: it fails the "
+                           "second inequality (d3 * d4 > 0). Restart the explanation, or Clear, "
+                           "begins again at Step1.");
+    } else {
+        //: As above, for a pair whose bounding rectangles do not overlap.
+        reason = translate("StepExplanation",
+                           "Step waits at Step%1, which this pair does not reach: it has "
+                           "rectangles that do not cross. Restart the explanation, or Clear, "
+                           "begins again at Step1.");
+    }
+    return filledIn(reason, {std::to_string(stage)});
 }

@@ -4,6 +4,7 @@
 #include "step_numbers.h"
 
 #include "exact_cross.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <array>
@@ -125,10 +126,10 @@ void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
 
 // "d1 * d2 = -119000000" while the inequality is asked, "d1 * d2 = -119000000 <= 0: holds" once
 // it is answered.
-void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firstIndex,
+void appendRelation(std::string& lines, const SegmentPair& pair, std::size_t firstIndex,
                     std::optional<bool> holds)
 {
-    text += 'd';
+    std::string text = "d";
     text += static_cast<char>('1' + firstIndex);
     text += " * d";
     text += static_cast<char>('2' + firstIndex);
@@ -136,35 +137,58 @@ void appendRelation(std::string& text, const SegmentPair& pair, std::size_t firs
     appendProduct(text, exactCross(pair, crossTerms[firstIndex]),
                   exactCross(pair, crossTerms[firstIndex + 1]));
     if (holds) {
-        text += *holds ? " <= 0: holds" : " <= 0: does not hold";
+        //: %1 is "d1 * d2 = -119000000", a product of two cross products; keep "<= 0".
+        text = filledIn(*holds ? translate("StepNumbers", "%1 <= 0: holds")
+                               //: As above, when the inequality is false.
+                               : translate("StepNumbers", "%1 <= 0: does not hold"),
+                        {text});
     }
-    text += '\n';
+    lines += text;
+    lines += '\n';
 }
 
-void appendRange(std::string& text, std::int32_t a, std::int32_t b)
+std::string range(std::int32_t a, std::int32_t b)
 {
+    std::string text;
     appendInteger(text, std::min(a, b));
     text += "..";
     appendInteger(text, std::max(a, b));
+    return text;
 }
 
 // "first: x 100..200, y 100..200"
-void appendRectangle(std::string& text, const char* name, Point a, Point b)
+void appendRectangles(std::string& text, const SegmentPair& pair)
 {
-    text += name;
-    text += ": x ";
-    appendRange(text, a.x, b.x);
-    text += ", y ";
-    appendRange(text, a.y, b.y);
+    //: The first segment's bounding rectangle: %1 its x range, %2 its y range, as "100..200".
+    text += filledIn(translate("StepNumbers", "first: x %1, y %2"),
+                     {range(pair.p1.x, pair.p2.x), range(pair.p1.y, pair.p2.y)});
     text += '\n';
+    //: As above, for the second segment's rectangle.
+    text += filledIn(translate("StepNumbers", "second: x %1, y %2"),
+                     {range(pair.p3.x, pair.p4.x), range(pair.p3.y, pair.p4.y)});
+    text += '\n';
+}
+
+std::string overlaps(bool x, bool y)
+{
+    if (x && y) {
+        //: The two bounding rectangles' x ranges and their y ranges.
+        return translate("StepNumbers", "x ranges overlap, y ranges overlap");
+    }
+    if (x) {
+        return translate("StepNumbers", "x ranges overlap, y ranges do not overlap");
+    }
+    if (y) {
+        return translate("StepNumbers", "x ranges do not overlap, y ranges overlap");
+    }
+    return translate("StepNumbers", "x ranges do not overlap, y ranges do not overlap");
 }
 
 void appendOverlaps(std::string& text, const SegmentPair& pair)
 {
-    const bool x = rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x);
-    const bool y = rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y);
-    text += x ? "x ranges overlap, " : "x ranges do not overlap, ";
-    text += y ? "y ranges overlap\n" : "y ranges do not overlap\n";
+    text += overlaps(rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x),
+                     rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y));
+    text += '\n';
 }
 
 template <class Visit> void forEachLine(std::string_view text, Visit visit)
@@ -176,17 +200,22 @@ template <class Visit> void forEachLine(std::string_view text, Visit visit)
     }
 }
 
-const char* decisionText(Decision decision)
+// The last line of the numbers at a conclusion. d1 to d4 are the cross products; keep the
+// formulas as they are.
+std::string decisionText(Decision decision)
 {
     switch (decision) {
     case Decision::FirstInequalityFails:
-        return "Decided by d1 * d2 > 0: the segments do not cross.";
+        return translate("StepNumbers", "Decided by d1 * d2 > 0: the segments do not cross.");
     case Decision::SecondInequalityFails:
-        return "Decided by d3 * d4 > 0: the segments do not cross.";
+        return translate("StepNumbers", "Decided by d3 * d4 > 0: the segments do not cross.");
     case Decision::RectanglesApart:
-        return "Decided by the rectangles, which do not cross: the segments do not cross.";
+        return translate("StepNumbers",
+                         "Decided by the rectangles, which do not cross: the segments do not "
+                         "cross.");
     default:
-        return "Decided by both inequalities and the rectangles: the segments cross.";
+        return translate("StepNumbers",
+                         "Decided by both inequalities and the rectangles: the segments cross.");
     }
 }
 
@@ -198,8 +227,11 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
     const int answered = explained.partsAnswered();
     if (asked == 0) {
         return explained.partsAsked() == 0
-                   ? "Press Step to see the numbers of the test."
-                   : "Press Step and answer its question to see the numbers of the test.";
+                   ? translate("StepNumbers", "Press Step to see the numbers of the test.")
+                   //: Said while Predict is on: Step asks a question first.
+                   : translate("StepNumbers",
+                               "Press Step and answer its question to see the numbers of the "
+                               "test.");
     }
     const auto result = [answered](int part, bool holds) {
         return answered >= part ? std::optional<bool>(holds) : std::nullopt;
@@ -215,8 +247,7 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
         appendRelation(text, pair, 2, result(2, secondInequality(pair)));
     }
     if (answered >= 3) {
-        appendRectangle(text, "first", pair.p1, pair.p2);
-        appendRectangle(text, "second", pair.p3, pair.p4);
+        appendRectangles(text, pair);
         appendOverlaps(text, pair);
     }
     if (explained.decidedBy) {
@@ -259,13 +290,16 @@ std::string whatToDoFirst(const EntryState& entry)
     const int endsFixed = (entry.EntrySegment - 1) * 2 + (entry.EntryPhase == 2 ? 1 : 0);
     switch (endsFixed) {
     case 1:
-        return "Click the ends still to place on the board: p2, then p3 and p4.";
+        //: Point entry: p1 to p4 are the ends the board's clicks place.
+        return translate("StepNumbers",
+                         "Click the ends still to place on the board: p2, then p3 and p4.");
     case 2:
-        return "Click the ends still to place on the board: p3, then p4.";
+        return translate("StepNumbers", "Click the ends still to place on the board: p3, then p4.");
     case 3:
-        return "Click the end still to place on the board: p4.";
+        return translate("StepNumbers", "Click the end still to place on the board: p4.");
     default:
-        return "Define a pair first: type its ends and press Construct, press Random, or click "
-               "four points on the board.";
+        return translate("StepNumbers",
+                         "Define a pair first: type its ends and press Construct, press Random, "
+                         "or click four points on the board.");
     }
 }

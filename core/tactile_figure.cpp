@@ -5,6 +5,7 @@
 
 #include "board_size.h"
 #include "svg_text.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -70,8 +71,11 @@ std::string tactileFigureSvg(const FigureInWords& figure)
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"190mm\" height=\"" +
                       heightInMm + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n  " +
-                      titled("Vantrel figure for tactile printing",
-                             pairShown ? figure.description : "An empty board.") +
+                      //: The title of a figure saved for a swell-paper printer.
+                      titled(translate("TactileFigure", "Vantrel figure for tactile printing"),
+                             pairShown ? figure.description
+                                       //: The description of a saved figure with no pair.
+                                       : translate("TactileFigure", "An empty board.")) +
                       "\n  <rect width=\"" + width + "\" height=\"" + height +
                       "\" fill=\"#ffffff\"/>\n";
     if (pairShown) {

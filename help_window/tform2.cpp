@@ -12,7 +12,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     installHelpAccessibility();
     ui->setupUi(this);
-    ui->Label3->setText(QStringLiteral("Vantrel " VANTREL_VERSION ", by the Vantrel authors"));
+    //: %1 is the program's version, as 1.1.
+    ui->Label3->setText(
+        tr("Vantrel %1, by the Vantrel authors").arg(QStringLiteral(VANTREL_VERSION)));
     styleFixedWindow(*this, {587, 359});
     fitCaptionsToText(*this);
     // The program goes on while the help window is hidden or closed.

@@ -51,8 +51,9 @@ public:
             return action->shortcut().toString(QKeySequence::NativeText);
         case QAccessible::Description:
             // A screen reader says "checked" of a checked entry, and nothing of one that is not.
-            return action->isCheckable() && !action->isChecked() ? QStringLiteral("not checked")
-                                                                 : QString();
+            return action->isCheckable() && !action->isChecked()
+                       ? QCoreApplication::translate("AccessibleMenu", "not checked")
+                       : QString();
         default:
             return {};
         }

@@ -8,6 +8,7 @@
 #include "figure_file.h"
 #include "message_beside.h"
 #include "pair_text.h"
+#include "program_language.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ void BoardExchange::copy(const std::string& firstSegment, const std::string& sec
 Pasted BoardExchange::pasted() const
 {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    const PairReading reading = pairFromText(text);
+    const PairReading reading = pairFromText(text, segmentCaptionsInEveryLanguage());
     if (reading.pair) {
         return {reading.pair, std::nullopt};
     }
@@ -35,8 +36,9 @@ Pasted BoardExchange::pasted() const
     if (lesson.lesson.size() >= 2) {
         return {std::nullopt, std::move(lesson)};
     }
-    tellBeside(window, tr("Paste a pair"),
-               tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem)));
+    //: %1 says why, as "Found 3 numbers; a pair takes eight, ...".
+    const QString why = tr("Nothing was pasted. %1").arg(QString::fromStdString(reading.problem));
+    tellBeside(window, tr("Paste a pair"), why);
     return {};
 }
 

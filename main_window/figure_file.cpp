@@ -9,14 +9,23 @@
 #include "whole_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
 
-const QString pngFilter = QStringLiteral("PNG image (*.png)");
-const QString svgFilter = QStringLiteral("SVG drawing, sharp at any size (*.svg)");
+// The file dialogs' filters; the patterns in parentheses stay as they are.
+QString pngFilter()
+{
+    return QCoreApplication::translate("FigureFile", "PNG image (*.png)");
+}
+
+QString svgFilter()
+{
+    return QCoreApplication::translate("FigureFile", "SVG drawing, sharp at any size (*.svg)");
+}
 
 bool isSvg(const QString& path)
 {
@@ -29,7 +38,7 @@ QString writeWhole(const QByteArray& contents, const QString& path)
     if (problem.isEmpty()) {
         return {};
     }
-    return QObject::tr("The figure could not be saved as %1: %2.")
+    return QCoreApplication::translate("FigureFile", "The figure could not be saved as %1: %2.")
         .arg(QDir::toNativeSeparators(path), problem);
 }
 
@@ -37,14 +46,14 @@ QString writeWhole(const QByteArray& contents, const QString& path)
 
 QString figureFileNameFromDialog(QWidget* parent)
 {
-    QString chosenFilter = pngFilter;
-    QString path =
-        QFileDialog::getSaveFileName(parent, QObject::tr("Save the figure"),
-                                     QDir::home().filePath(QStringLiteral("segments.png")),
-                                     pngFilter + QStringLiteral(";;") + svgFilter, &chosenFilter);
+    QString chosenFilter = pngFilter();
+    QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("FigureFile", "Save the figure"),
+        QDir::home().filePath(QStringLiteral("segments.png")),
+        pngFilter() + QStringLiteral(";;") + svgFilter(), &chosenFilter);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!path.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        path += chosenFilter == svgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += chosenFilter == svgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png");
     }
     return path;
 }
@@ -69,8 +78,8 @@ QString writeFigure(const Board& board, const FigureCaption& caption, const QStr
 QString tactileFileNameFromDialog(QWidget* parent)
 {
     QString path = QFileDialog::getSaveFileName(
-        parent, QObject::tr("Save for tactile printing"),
-        QDir::home().filePath(QStringLiteral("segments-tactile.svg")), svgFilter);
+        parent, QCoreApplication::translate("FigureFile", "Save for tactile printing"),
+        QDir::home().filePath(QStringLiteral("segments-tactile.svg")), svgFilter());
     if (!path.isEmpty() && !isSvg(path)) {
         path += QStringLiteral(".svg");
     }

@@ -13,10 +13,10 @@ namespace {
 void captionTheSegments(Ui::TForm1& form)
 {
     for (QLabel* first : {form.Label2, form.Label14}) {
-        first->setText(QString::fromLatin1(segmentCaptions[0]));
+        first->setText(QString::fromStdString(segmentCaption(1)));
     }
     for (QLabel* second : {form.Label3, form.Label15}) {
-        second->setText(QString::fromLatin1(segmentCaptions[1]));
+        second->setText(QString::fromStdString(segmentCaption(2)));
     }
 }
 

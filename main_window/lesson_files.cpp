@@ -14,8 +14,16 @@
 
 namespace {
 
-const QString lessonFilter = QStringLiteral("Lessons (*.txt *.csv *.tsv)");
-const QString anyFilter = QStringLiteral("All files (*)");
+// The file dialogs' filters; the patterns in parentheses stay as they are.
+QString lessonFilter()
+{
+    return LessonFiles::tr("Lessons (*.txt *.csv *.tsv)");
+}
+
+QString anyFilter()
+{
+    return LessonFiles::tr("All files (*)");
+}
 constexpr int problemLinesShown = 8;
 
 } // namespace
@@ -37,7 +45,7 @@ std::optional<Lesson> LessonFiles::openFromDialog()
             ? openFileNameSource()
             : QFileDialog::getOpenFileName(&window, tr("Open a lesson"),
                                            lastPath.isEmpty() ? QDir::homePath() : lastPath,
-                                           lessonFilter + QStringLiteral(";;") + anyFilter);
+                                           lessonFilter() + QStringLiteral(";;") + anyFilter());
     if (path.isEmpty()) {
         return std::nullopt;
     }
@@ -77,10 +85,10 @@ std::optional<Lesson> LessonFiles::open(const QString& path)
     }
     if (!reading.problems.empty()) {
         tellBeside(window, title,
-                   (reading.lesson.size() == 1
-                        ? tr("Of %1, 1 pair is open; these lines give none:").arg(name)
-                        : tr("Of %1, %2 pairs are open; these lines give none:")
-                              .arg(name, QString::number(reading.lesson.size()))) +
+                   //: %1 is the file's name; %n the number of pairs opened.
+                   tr("Of %1, %n pairs are open; these lines give none:", nullptr,
+                      static_cast<int>(reading.lesson.size()))
+                           .arg(name) +
                        problemLines(reading.problems));
     }
     lastPath = path;
@@ -90,7 +98,8 @@ std::optional<Lesson> LessonFiles::open(const QString& path)
 void LessonFiles::offerPasted(const LessonReading& reading, std::function<void(const Lesson&)> open)
 {
     // Offered only for two pairs or more.
-    QString text = tr("The pasted text gives %1 pairs, one a line.").arg(reading.lesson.size());
+    QString text = tr("The pasted text gives %n pairs, one a line.", nullptr,
+                      static_cast<int>(reading.lesson.size()));
     if (!reading.problems.empty()) {
         text += ' ' + tr("These lines give none:") + problemLines(reading.problems);
     }
@@ -107,7 +116,7 @@ QString LessonFiles::save(const Lesson& lesson)
         saveFileNameSource
             ? saveFileNameSource()
             : QFileDialog::getSaveFileName(&window, tr("Save the lesson"), suggested,
-                                           lessonFilter + QStringLiteral(";;") + anyFilter);
+                                           lessonFilter() + QStringLiteral(";;") + anyFilter());
     if (path.isEmpty()) {
         return {};
     }
@@ -133,7 +142,8 @@ QString LessonFiles::problemLines(const std::vector<LessonProblem>& problems) co
     }
     const int more = static_cast<int>(problems.size()) - shown;
     if (more > 0) {
-        lines += '\n' + (more == 1 ? tr("And 1 more line.") : tr("And %1 more lines.").arg(more));
+        //: After the first lines that give no pair: how many more there are.
+        lines += '\n' + tr("And %n more lines.", nullptr, more);
     }
     return lines;
 }

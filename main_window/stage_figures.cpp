@@ -93,8 +93,9 @@ void StageFigures::save(const SegmentPair& pair, const std::string& name,
             }
         }
         saved(
-            tr("%1 and %2 more files")
-                .arg(QFileInfo(files.front().path).fileName(), QString::number(files.size() - 1)));
+            //: Said as "Saved to %1 and %n more files": %1 is the first file's name.
+            tr("%1 and %n more files", nullptr, static_cast<int>(files.size() - 1))
+                .arg(QFileInfo(files.front().path).fileName()));
     };
     QStringList existing;
     for (const StageFile& file : files) {

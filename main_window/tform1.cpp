@@ -87,8 +87,9 @@ void TForm1::connectCommands()
     connect(commands->action(Command::NamesAndVectors), &QAction::toggled, announcer,
             &Announcer::sayNamesAndVectors);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
-    connect(commands, &WindowCommands::exampleChosen, this,
-            [this](const ExamplePair& example) { defineNamed(example.pair, example.name); });
+    connect(commands, &WindowCommands::exampleChosen, this, [this](const ExamplePair& example) {
+        defineNamed(example.pair, example.translatedName());
+    });
     connect(lessons, &LessonCommands::pairChosen, this,
             [this](const LessonPair& chosen) { defineNamed(chosen.pair, chosen.name); });
     connect(lessons, &LessonCommands::saved, announcer, &Announcer::saySaved);

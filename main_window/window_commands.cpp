@@ -139,8 +139,8 @@ void WindowCommands::addExamples()
 {
     auto* examples = new QMenu(menu.get());
     for (const ExamplePair& example : examplePairs) {
-        connect(examples->addAction(QString::fromLatin1(example.name)), &QAction::triggered, this,
-                [this, &example] { emit exampleChosen(example); });
+        connect(examples->addAction(QString::fromStdString(example.translatedName())),
+                &QAction::triggered, this, [this, &example] { emit exampleChosen(example); });
     }
     add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
 }

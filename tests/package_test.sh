@@ -73,7 +73,7 @@ changelog=$(zcat <(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/
 [[ "$(field Maintainer)" == "Ada Teacher <ada@example.org>" ]] ||
   fail "the maintainer is $(field Maintainer), not the one who made the package"
 [[ -z "$(field Homepage)" ]] || fail "a home page that the build did not set: $(field Homepage)"
-[[ "$(field Recommends)" == "xdg-utils, qt6-wayland" ]] || fail "Recommends: $(field Recommends)"
+[[ "$(field Recommends)" == "xdg-utils, qt6-wayland, qt6-translations-l10n" ]] || fail "Recommends: $(field Recommends)"
 # Each entry is signed by its author, whoever makes the package.
 difference=$(diff <(printf '%s\n' "$changelog") "$source/app/changelog") ||
   fail "the changelog is not the source's: $difference"

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "program_language.h"
+
+#include "segment_captions.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+const QString folder = QStringLiteral(":/translations");
+
+std::string fromToolkit(const char* context, const char* english, const char* disambiguation,
+                        int count)
+{
+    return QCoreApplication::translate(context, english, disambiguation, count).toStdString();
+}
+
+QString programFile(const QString& language)
+{
+    return QStringLiteral("vantrel_%1").arg(language);
+}
+
+} // namespace
+
+QStringList ProgramLanguage::translated()
+{
+    return {QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("uk")};
+}
+
+QString ProgramLanguage::chosenFrom(const QStringList& desktopLanguages)
+{
+    const QStringList languages = translated();
+    for (QString wanted : desktopLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString base = wanted.section(QLatin1Char('_'), 0, 0);
+        if (base == QLatin1String("en") || base == QLatin1String("C")) {
+            return {};
+        }
+        // "pt_BR" itself; "de_AT" by its language; "pt" alone, or "pt_PT", has no translation.
+        const QString region = wanted.section(QLatin1Char('_'), 0, 1);
+        if (languages.contains(region)) {
+            return region;
+        }
+        if (languages.contains(base)) {
+            return base;
+        }
+    }
+    return {};
+}
+
+ProgramLanguage::ProgramLanguage() : ProgramLanguage(chosenFrom(QLocale::system().uiLanguages())) {}
+
+ProgramLanguage::ProgramLanguage(const QString& language) : code(language)
+{
+    // English's plural forms lie under every language, so that "1 pair" is never "1 pairs".
+    if (englishPlurals.load(programFile(QStringLiteral("en")), folder)) {
+        QCoreApplication::installTranslator(&englishPlurals);
+    }
+    if (!code.isEmpty() && program.load(programFile(code), folder)) {
+        QCoreApplication::installTranslator(&program);
+        if (qt.load(QStringLiteral("qtbase_%1").arg(code),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&qt);
+        }
+    }
+    setTextLookup(fromToolkit);
+}
+
+ProgramLanguage::~ProgramLanguage()
+{
+    setTextLookup(nullptr);
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&englishPlurals);
+}
+
+std::vector<std::string> segmentCaptionsInEveryLanguage()
+{
+    std::vector<std::string> captions(englishSegmentCaptions.begin(), englishSegmentCaptions.end());
+    for (const QString& language : ProgramLanguage::translated()) {
+        QTranslator translator;
+        if (!translator.load(programFile(language), folder)) {
+            continue;
+        }
+        for (const char* caption : englishSegmentCaptions) {
+            const QString translatedCaption = translator.translate("SegmentCaptions", caption);
+            if (!translatedCaption.isEmpty()) {
+                captions.push_back(translatedCaption.toStdString());
+            }
+        }
+    }
+    return captions;
+}

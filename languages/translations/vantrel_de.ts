@@ -1,0 +1,1069 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>nicht aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Zeichenfläche geleert. Geben Sie ein Paar in die Felder ein und drücken Sie Konstruieren, drücken Sie Zufall oder klicken Sie vier Punkte auf die Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Zurückgegangen: Als Nächstes kommt Schritt %1.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>Zurück zu Schritt %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Erklärung neu begonnen: Als Nächstes kommt Schritt 1.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Namen und Vektoren eingeblendet.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Namen und Vektoren ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Enden verschieben: Ziehen Sie ein Ende auf der Zeichenfläche, oder wählen Sie dort eines mit 1 bis 4 und verschieben Sie es mit den Pfeiltasten, mit Umschalt um zehn.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Enden verschieben aus.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>p%1 gewählt, bei x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Jeden Schritt vorhersagen: Schritt fragt zuerst, was die Stufe zeigen wird.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Vorhersagen aus.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Paar einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>Nichts wurde eingefügt. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Abbildung speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Qts eigene Optionen, die Qt wie bei jedem Qt-Programm selbst auswertet:</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Zeigt, ob sich zwei Strecken schneiden, und erklärt den Test mit dem Kreuzprodukt Schritt für Schritt.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Mit diesem Paar in den Koordinatenfeldern beginnen, gezeichnet wie mit Konstruieren; jedes x von %1 bis %2, jedes y von %1 bis %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Mit dieser Lektion beginnen, einer Textdatei mit einem Paar je Zeile, bei ihrem ersten Paar.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1 bei x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Schneidend</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Getrennt, über die Gerade der ersten</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Berührend an einem Ende</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Ein Ende auf der anderen Strecke (ein T)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Kollinear und überlappend</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Kollinear und getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Vantrel-Abbildung</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, vor Schritt 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, nach Schritt %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>SVG-Zeichnung, scharf in jeder Größe (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>Die Abbildung konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Abbildung speichern</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Für Tastdruck speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 und %2 liegen beide auf der Geraden durch %3 und %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 liegt auf der Geraden durch %2 und %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 und %2 liegen auf verschiedenen Seiten der Geraden durch %3 und %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 und %2 liegen auf derselben Seite der Geraden durch %3 und %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, erstes Ende der ersten Strecke, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, zweites Ende der ersten Strecke, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, erstes Ende der zweiten Strecke, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, zweites Ende der zweiten Strecke, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>erste Strecke, von p1 bis p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>zweite Strecke, von p3 bis p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Zwei Strecken: die erste von %1 bis %2, die zweite von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>umgebendes Rechteck der ersten Strecke, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>umgebendes Rechteck der zweiten Strecke, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Die umgebenden Rechtecke überlappen sich.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Die umgebenden Rechtecke überlappen sich nicht.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Die Strecken schneiden sich.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Die Strecken schneiden sich nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Eine Vantrel-Lektion: ein Paar je Zeile, x1 y1 x2 y2 x3 y3 x4 y4 und sein Name.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>Sie ist größer, als eine Lektion sein kann (%1 KiB).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>Sie ist keine Textdatei in UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 von %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Lektionen (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 ist keine Lektion. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>%1 enthält kein Paar, daher wurde keine Lektion geöffnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>Aus %1 ist %n Paar geöffnet; diese Zeilen ergeben keines:</numerusform>
+            <numerusform>Aus %1 sind %n Paare geöffnet; diese Zeilen ergeben keines:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>Der eingefügte Text ergibt %n Paar, eines je Zeile.</numerusform>
+            <numerusform>Der eingefügte Text ergibt %n Paare, eines je Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Diese Zeilen ergeben keines:</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Lektion einfügen</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Als Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>Die Lektion konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>Und %n weitere Zeile.</numerusform>
+            <numerusform>Und %n weitere Zeilen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>Die Erklärung ging zurück: Als Nächstes kommt Schritt %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Zahlen des Tests</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>erste Strecke von %1 bis %2; zweite Strecke von %3 bis %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>ein geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>ein Ziffernleerzeichen</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>ein schmales Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>ein Leerzeichen ohne Breite</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>ein schmales geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>ein geschütztes Leerzeichen ohne Breite</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>ein Minuszeichen, kein Bindestrich</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl (es enthält %2); ein Paar braucht acht ganze Zahlen in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl (es enthält %2, %3); ein Paar braucht acht ganze Zahlen in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl; ein Paar braucht acht ganze Zahlen in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>„%1“ sieht aus wie eine Zahl mit Dezimalkomma; ein Paar braucht acht ganze Zahlen in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 ist %2, außerhalb seines Bereichs %3 bis %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>%n Zahl gefunden; ein Paar braucht acht in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>%n Zahlen gefunden; ein Paar braucht acht in der Reihenfolge x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Den Schritt vorhersagen</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 und %2 haben verschiedene Vorzeichen: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 und %2 haben dasselbe Vorzeichen: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>Unter %1 und %2 ist eine 0: %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>x %1 und %2 überlappen sich</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>x %1 und %2 überlappen sich nicht</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>y %1 und %2 überlappen sich</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>y %1 und %2 überlappen sich nicht</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Die Bereiche der Rechtecke: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>Liegen p3 und p4 auf verschiedenen Seiten der Geraden durch p1 und p2 oder auf ihr?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>Liegen p1 und p2 auf verschiedenen Seiten der Geraden durch p3 und p4 oder auf ihr?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>Überlappen sich die beiden umgebenden Rechtecke?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>Schneiden sich die Strecken?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>Auf verschiedenen Seiten</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>Auf derselben Seite</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>Auf der Geraden</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Sie überlappen sich</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>Sie überlappen sich nicht</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Sie schneiden sich</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>Sie schneiden sich nicht</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>Beide Ungleichungen gelten und die umgebenden Rechtecke überlappen sich.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>Der Test schließt einen Schnitt aus.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Präsentationsansicht</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Koordinaten der ersten Strecke:</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Koordinaten der zweiten Strecke:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>das Kreuzprodukt von %1 und %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>höchstens null</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>größer als null</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>gleich</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Alle Stufen speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>SVG-Zeichnungen, scharf in jeder Größe (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>Die Stufen konnten nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere Datei</numerusform>
+            <numerusform>%1 und %n weitere Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Diese Dateien gibt es schon: %1. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Schritt 1: Prüfe, ob (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 ist.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Schritt 2: Die erste Ungleichung gilt. Prüfe, ob (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 ist.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Schritt 2: Die erste Ungleichung gilt nicht. Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Schritt 3: Beide Ungleichungen gelten. Prüfe, ob sich die Rechtecke überlappen.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Schritt 3: Die zweite Ungleichung gilt nicht. Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Schritt 4: Die Rechtecke überlappen sich.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Schritt 4: Die Rechtecke überlappen sich nicht. Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Schritt 5: Rechtecke überlappen, beide Ungleichungen gelten. Die Strecken schneiden sich.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>Schritt wartet bei Schritt %1, den dieses Paar nicht erreicht: Es verletzt die erste Ungleichung (d1 * d2 &gt; 0). Die Erklärung neu beginnen oder Leeren fängt wieder bei Schritt 1 an.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>Schritt wartet bei Schritt %1, den dieses Paar nicht erreicht: Es verletzt die zweite Ungleichung (d3 * d4 &gt; 0). Die Erklärung neu beginnen oder Leeren fängt wieder bei Schritt 1 an.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>Schritt wartet bei Schritt %1, den dieses Paar nicht erreicht: Seine Rechtecke überlappen sich nicht. Die Erklärung neu beginnen oder Leeren fängt wieder bei Schritt 1 an.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0: gilt</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0: gilt nicht</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>erstes: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>zweites: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>x-Bereiche überlappen, y-Bereiche überlappen</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>x-Bereiche überlappen, y-Bereiche überlappen nicht</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>x-Bereiche überlappen nicht, y-Bereiche überlappen</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>x-Bereiche überlappen nicht, y-Bereiche überlappen nicht</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Entschieden durch d1 * d2 &gt; 0: Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Entschieden durch d3 * d4 &gt; 0: Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Entschieden durch die Rechtecke, die sich nicht überlappen: Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Entschieden durch beide Ungleichungen und die Rechtecke: Die Strecken schneiden sich.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Drücken Sie Schritt, um die Zahlen des Tests zu sehen.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Drücken Sie Schritt und beantworten Sie seine Frage, um die Zahlen des Tests zu sehen.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Klicken Sie die noch fehlenden Enden auf die Zeichenfläche: p2, dann p3 und p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Klicken Sie die noch fehlenden Enden auf die Zeichenfläche: p3, dann p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Klicken Sie das noch fehlende Ende auf die Zeichenfläche: p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Legen Sie zuerst ein Paar fest: Geben Sie seine Enden ein und drücken Sie Konstruieren, drücken Sie Zufall oder klicken Sie vier Punkte auf die Zeichenfläche.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Richtig. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>Nicht ganz: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (von den Vantrel-Autoren)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Konstruieren</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, erste Strecke</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, erste Strecke</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, erste Strecke</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, erste Strecke</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, zweite Strecke</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, zweite Strecke</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, zweite Strecke</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, zweite Strecke</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird erklärt</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>hier.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Ein Paar lässt sich auf drei Arten festlegen:</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Drücken Sie „Zufall“ für zufällige Koordinaten;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Geben Sie Koordinaten ein und drücken Sie „Konstruieren“;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Klicken Sie vier Punkte auf die Zeichenfläche des Fensters.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, von den Vantrel-Autoren</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Vantrel-Abbildung für den Tastdruck</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Eine leere Zeichenfläche.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Die Strecken schneiden sich</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Die Strecken schneiden sich nicht</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Erklärung neu beginnen</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Nächstes Paar</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Voriges Paar</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Namen und Vektoren</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Zahlen des Tests</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Enden verschieben</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Jeden Schritt vorhersagen</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Präsentationsansicht</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Paar einfügen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Abbildung speichern...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Für Tastdruck speichern...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Alle Stufen speichern...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Lektion speichern...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>Die nächste Stufe des Tests; %1 geht zurück</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Das eingegebene Paar zeichnen; %1 fügt ein Paar ein</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Das Hilfefenster öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Das Programm beenden (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1069 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>no marcado</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Tablero borrado. Escriba un par en los campos y pulse Construir, pulse Aleatorio o haga clic en cuatro puntos del tablero.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Paso atrás: sigue el paso %1.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>De vuelta al paso %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Explicación reiniciada: sigue el paso 1.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Nombres y vectores visibles.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Nombres y vectores ocultos.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Mover los extremos: arrastre un extremo en el tablero, o elija uno con 1 a 4 y muévalo con las flechas, con Mayús de diez en diez.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Mover los extremos desactivado.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>p%1 elegido, en x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Predecir cada paso: Paso pregunta primero qué mostrará la etapa.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Predicción desactivada.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Pegar un par</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>No se pegó nada. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Guardar la figura</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Opciones propias de Qt, que Qt toma como en cualquier programa Qt:</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Muestra si dos segmentos se cortan y explica paso a paso la prueba del producto vectorial.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Empezar con este par en los campos de coordenadas, dibujado como con Construir; cada x de %1 a %2, cada y de %1 a %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Empezar con esta lección, un archivo de texto de pares, uno por línea, en su primer par.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1 en x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Secantes</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Separados</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Separados, a través de la recta del primero</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Paralelos</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Tocándose en un extremo</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Un extremo sobre el otro segmento (una T)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Colineales y superpuestos</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Colineales y separados</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Figura de Vantrel</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, antes del paso 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, después del paso %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>Dibujo SVG, nítido a cualquier tamaño (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la figura como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Guardar la figura</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Guardar para impresión en relieve</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 y %2 están ambos sobre la recta que pasa por %3 y %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 está sobre la recta que pasa por %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 y %2 están a lados opuestos de la recta que pasa por %3 y %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 y %2 están del mismo lado de la recta que pasa por %3 y %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, primer extremo del primer segmento, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, segundo extremo del primer segmento, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, primer extremo del segundo segmento, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, segundo extremo del segundo segmento, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>primer segmento, de p1 a p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>segundo segmento, de p3 a p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Dos segmentos: el primero de %1 a %2, el segundo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>rectángulo delimitador del primer segmento, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>rectángulo delimitador del segundo segmento, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Los rectángulos delimitadores se superponen.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Los rectángulos delimitadores no se superponen.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Los segmentos se cortan.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Los segmentos no se cortan.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Una lección de Vantrel: un par por línea, x1 y1 x2 y2 x3 y3 x4 y4 y su nombre.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>Es más grande de lo que puede ser una lección (%1 KiB).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>No es un archivo de texto en UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 de %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Lecciones (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Abrir una lección</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 no es una lección. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>%1 no da ningún par, así que no se abrió ninguna lección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>De %1 está abierto %n par; estas líneas no dan ninguno:</numerusform>
+            <numerusform>De %1 están abiertos %n pares; estas líneas no dan ninguno:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>El texto pegado da %n par, uno por línea.</numerusform>
+            <numerusform>El texto pegado da %n pares, uno por línea.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Estas líneas no dan ninguno:</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Pegar una lección</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Abrir como lección</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Guardar la lección</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la lección como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>Y %n línea más.</numerusform>
+            <numerusform>Y %n líneas más.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>La explicación retrocedió: sigue el paso %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Números de la prueba</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>primer segmento de %1 a %2; segundo segmento de %3 a %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>un espacio de no separación</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>un espacio de cifra</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>un espacio fino</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>un espacio de ancho cero</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>un espacio fino de no separación</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>un espacio de ancho cero de no separación</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>un signo menos, no un guion</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>«%1» no es un número entero (contiene %2); un par lleva ocho números enteros, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>«%1» no es un número entero (contiene %2, %3); un par lleva ocho números enteros, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>«%1» no es un número entero; un par lleva ocho números enteros, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>«%1» parece un número con coma decimal; un par lleva ocho números enteros, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 es %2, fuera de su rango de %3 a %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>Se encontró %n número; un par lleva ocho, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>Se encontraron %n números; un par lleva ocho, en el orden x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Predecir el paso</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 y %2 tienen signos opuestos: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 y %2 tienen el mismo signo: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>%1 y %2 incluyen un 0: %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>en x, %1 y %2 se superponen</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>en x, %1 y %2 no se superponen</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>en y, %1 y %2 se superponen</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>en y, %1 y %2 no se superponen</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Los rangos de los rectángulos: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>¿Están p3 y p4 a lados distintos de la recta que pasa por p1 y p2, o sobre ella?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>¿Están p1 y p2 a lados distintos de la recta que pasa por p3 y p4, o sobre ella?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>¿Se superponen los dos rectángulos delimitadores?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>¿Se cortan los segmentos?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>A lados distintos</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>Del mismo lado</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>Sobre la recta</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Se superponen</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>No se superponen</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Se cortan</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>No se cortan</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>Ambas desigualdades se cumplen y los rectángulos delimitadores se superponen.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>La prueba descarta el corte.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>%1 de %2 acertadas</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vista de presentación</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Coordenadas del primer segmento:</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Coordenadas del segundo segmento:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>el producto vectorial de %1 y %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>es a lo sumo cero</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>es mayor que cero</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>es igual a</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Guardar todas las etapas</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>Dibujos SVG, nítidos a cualquier tamaño (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>No se pudieron guardar las etapas como %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 y %n archivo más</numerusform>
+            <numerusform>%1 y %n archivos más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Estos archivos ya existen: %1. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Paso 1: comprobando si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Paso 2: la primera desigualdad se cumple. Comprobando si (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Paso 2: la primera desigualdad no se cumple. Los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Paso 3: ambas desigualdades se cumplen. Comprobando si los rectángulos se cortan.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Paso 3: la segunda desigualdad no se cumple. Los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Paso 4: los rectángulos se cortan.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Paso 4: los rectángulos no se cortan. Los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Paso 5: los rectángulos se cortan y ambas desigualdades se cumplen. Los segmentos se cortan.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>Paso espera en el paso %1, al que este par no llega: no cumple la primera desigualdad (d1 * d2 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>Paso espera en el paso %1, al que este par no llega: no cumple la segunda desigualdad (d3 * d4 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>Paso espera en el paso %1, al que este par no llega: sus rectángulos no se cortan. Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0: se cumple</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0: no se cumple</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>primero: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>segundo: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>los rangos en x se superponen, los rangos en y se superponen</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>los rangos en x se superponen, los rangos en y no se superponen</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>los rangos en x no se superponen, los rangos en y se superponen</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>los rangos en x no se superponen, los rangos en y no se superponen</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Decidido por d1 * d2 &gt; 0: los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Decidido por d3 * d4 &gt; 0: los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Decidido por los rectángulos, que no se cortan: los segmentos no se cortan.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Decidido por ambas desigualdades y los rectángulos: los segmentos se cortan.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Pulse Paso para ver los números de la prueba.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Pulse Paso y responda a su pregunta para ver los números de la prueba.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Haga clic en el tablero en los extremos que faltan: p2, luego p3 y p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Haga clic en el tablero en los extremos que faltan: p3, luego p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Haga clic en el tablero en el extremo que falta: p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Defina primero un par: escriba sus extremos y pulse Construir, pulse Aleatorio o haga clic en cuatro puntos del tablero.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Correcto. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>No es así: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (de los autores de Vantrel)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Tablero de dibujo</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Construir</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, primer segmento</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, primer segmento</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, primer segmento</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, primer segmento</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, segundo segmento</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, segundo segmento</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, segundo segmento</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, segundo segmento</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Este programa muestra si dos segmentos se cortan. El algoritmo se describe</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>aquí.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Un par se define de una de tres maneras:</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Pulse «Aleatorio» para coordenadas al azar;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Escriba las coordenadas y pulse «Construir»;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Haga clic en cuatro puntos del tablero de la ventana.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, de los autores de Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Figura de Vantrel para impresión en relieve</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Un tablero vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Los segmentos se cortan</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Los segmentos no se cortan</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Reiniciar la explicación</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Abrir una lección...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Par siguiente</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Par anterior</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Nombres y vectores</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Números de la prueba</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Mover los extremos</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Predecir cada paso</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vista de presentación</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Pegar un par</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Guardar la figura...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Guardar para impresión en relieve...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Guardar todas las etapas...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Guardar la lección...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>La siguiente etapa de la prueba; %1 retrocede</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Dibujar el par escrito; %1 pega un par</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Abrir la ventana de ayuda (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Terminar el programa (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+</TS>

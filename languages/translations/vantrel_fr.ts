@@ -1,0 +1,1069 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Planche effacée. Saisissez un couple dans les champs et appuyez sur Construire, appuyez sur Aléatoire ou cliquez quatre points sur la planche.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Retour en arrière : l’étape %1 vient ensuite.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>Retour à l’étape %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Explication recommencée : l’étape 1 vient ensuite.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Noms et vecteurs affichés.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Noms et vecteurs masqués.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Déplacement des extrémités : faites glisser une extrémité sur la planche, ou choisissez-en une avec 1 à 4 et déplacez-la avec les flèches, avec Maj de dix.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Déplacement des extrémités désactivé.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>p%1 choisi, en x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Prédiction de chaque étape : Étape demande d’abord ce que l’étape montrera.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Prédiction désactivée.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Coller un couple</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>Rien n’a été collé. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Enregistrer la figure</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Options propres à Qt, prises par Qt comme pour tout programme Qt :</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Montre si deux segments se coupent et explique pas à pas le test du produit vectoriel.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Démarrer avec ce couple dans les champs de coordonnées, tracé comme par Construire ; chaque x de %1 à %2, chaque y de %1 à %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Démarrer avec cette leçon, un fichier texte de couples, un par ligne, à son premier couple.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1 en x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Planche</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Sécants</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Séparés</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Séparés, à travers la droite du premier</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallèles</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Se touchant à une extrémité</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Une extrémité sur l’autre segment (un T)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Alignés et chevauchants</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Alignés et séparés</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Figure Vantrel</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, avant l’étape 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, après l’étape %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>Dessin SVG, net à toute taille (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>La figure n’a pas pu être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Enregistrer la figure</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Enregistrer pour l’impression en relief</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 et %2 sont tous deux sur la droite passant par %3 et %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 est sur la droite passant par %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 et %2 sont de part et d’autre de la droite passant par %3 et %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 et %2 sont du même côté de la droite passant par %3 et %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, première extrémité du premier segment, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, seconde extrémité du premier segment, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, première extrémité du second segment, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, seconde extrémité du second segment, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>premier segment, de p1 à p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>second segment, de p3 à p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Deux segments : le premier de %1 à %2, le second de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>rectangle englobant du premier segment, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>rectangle englobant du second segment, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Les rectangles englobants se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Les rectangles englobants ne se chevauchent pas.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Les segments se coupent.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Les segments ne se coupent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Une leçon Vantrel : un couple par ligne, x1 y1 x2 y2 x3 y3 x4 y4 et son nom.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>Il dépasse la taille d’une leçon (%1 Kio).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>Ce n’est pas un fichier texte en UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Leçons (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 n’a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 n’est pas une leçon. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>%1 ne donne aucun couple : aucune leçon n’a été ouverte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>De %1, %n couple est ouvert ; ces lignes n’en donnent aucun :</numerusform>
+            <numerusform>De %1, %n couples sont ouverts ; ces lignes n’en donnent aucun :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>Le texte collé donne %n couple, un par ligne.</numerusform>
+            <numerusform>Le texte collé donne %n couples, un par ligne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Ces lignes n’en donnent aucun :</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Coller une leçon</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Ouvrir comme leçon</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Enregistrer la leçon</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>La leçon n’a pas pu être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>Et %n ligne de plus.</numerusform>
+            <numerusform>Et %n lignes de plus.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>L’explication est revenue en arrière : l’étape %1 vient ensuite.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Nombres du test</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>premier segment de %1 à %2 ; second segment de %3 à %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>une espace insécable</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>une espace tabulaire</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>une espace fine</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>une espace sans chasse</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>une espace fine insécable</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>une espace insécable sans chasse</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>un signe moins, pas un trait d’union</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>« %1 » n’est pas un nombre entier (il contient %2) ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>« %1 » n’est pas un nombre entier (il contient %2, %3) ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>« %1 » n’est pas un nombre entier ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>« %1 » ressemble à un nombre à virgule décimale ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 vaut %2, hors de son intervalle %3 à %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>%n nombre trouvé ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>%n nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Prédire l’étape</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 et %2 sont de signes opposés : %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 et %2 sont de même signe : %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>%1 et %2 comptent un 0 : %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>x %1 et %2 se chevauchent</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>x %1 et %2 ne se chevauchent pas</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>y %1 et %2 se chevauchent</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>y %1 et %2 ne se chevauchent pas</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Les intervalles des rectangles : %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>p3 et p4 sont-ils de part et d’autre de la droite passant par p1 et p2, ou sur elle ?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>p1 et p2 sont-ils de part et d’autre de la droite passant par p3 et p4, ou sur elle ?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>Les deux rectangles englobants se chevauchent-ils ?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>Les segments se coupent-ils ?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>De part et d’autre</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>Du même côté</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>Sur la droite</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Ils se chevauchent</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>Ils ne se chevauchent pas</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Ils se coupent</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>Ils ne se coupent pas</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>Les deux inégalités sont vraies et les rectangles englobants se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>Le test exclut l’intersection.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vue de présentation</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Coordonnées du premier segment :</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Coordonnées du second segment :</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>le produit vectoriel de %1 et %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>est au plus nul</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>est strictement positif</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>égale</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Enregistrer toutes les étapes</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>Dessins SVG, nets à toute taille (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>Les étapes n’ont pas pu être enregistrées sous %1 : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 et %n autre fichier</numerusform>
+            <numerusform>%1 et %n autres fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Ces fichiers existent déjà : %1. Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Étape 1 : on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Étape 2 : la première inégalité est vraie. On vérifie si (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Étape 2 : la première inégalité est fausse. Les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Étape 3 : les deux inégalités sont vraies. On vérifie si les rectangles se coupent.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Étape 3 : la seconde inégalité est fausse. Les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Étape 4 : les rectangles se coupent.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Étape 4 : les rectangles ne se coupent pas. Les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les segments se coupent.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : il ne vérifie pas la première inégalité (d1 * d2 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : il ne vérifie pas la seconde inégalité (d3 * d4 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : ses rectangles ne se coupent pas. Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0 : vraie</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0 : fausse</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>premier : x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>second : x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>intervalles en x chevauchants, intervalles en y chevauchants</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>intervalles en x chevauchants, intervalles en y disjoints</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>intervalles en x disjoints, intervalles en y chevauchants</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>intervalles en x disjoints, intervalles en y disjoints</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Décidé par d1 * d2 &gt; 0 : les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Décidé par d3 * d4 &gt; 0 : les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Décidé par les rectangles, qui ne se coupent pas : les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Décidé par les deux inégalités et les rectangles : les segments se coupent.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Appuyez sur Étape pour voir les nombres du test.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Appuyez sur Étape et répondez à sa question pour voir les nombres du test.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Cliquez sur la planche les extrémités restantes : p2, puis p3 et p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Cliquez sur la planche les extrémités restantes : p3, puis p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Cliquez sur la planche l’extrémité restante : p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Définissez d’abord un couple : saisissez ses extrémités et appuyez sur Construire, appuyez sur Aléatoire ou cliquez quatre points sur la planche.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Juste. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>Non : %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (par les auteurs de Vantrel)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Planche à dessin</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Construire</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, premier segment</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, premier segment</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, premier segment</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, premier segment</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, second segment</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, second segment</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, second segment</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, second segment</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Ce programme montre si des segments se coupent. L’algorithme est décrit</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>ici.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Un couple se définit de trois manières :</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Appuyez sur « Aléatoire » pour des coordonnées au hasard ;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Saisissez les coordonnées et appuyez sur « Construire » ;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Cliquez quatre points sur la planche de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, par les auteurs de Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Figure Vantrel pour l’impression en relief</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Une planche vide.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Les segments se coupent</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Les segments ne se coupent pas</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Recommencer l’explication</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Ouvrir une leçon...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Couple suivant</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Couple précédent</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Noms et vecteurs</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Nombres du test</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Déplacer les extrémités</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Prédire chaque étape</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vue de présentation</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Coller un couple</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Enregistrer la figure...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Enregistrer pour l’impression en relief...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Enregistrer toutes les étapes...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Enregistrer la leçon...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>L’étape suivante du test ; %1 revient en arrière</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Tracer le couple saisi ; %1 colle un couple</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Ouvrir la fenêtre d’aide (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Quitter le programme (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+</TS>

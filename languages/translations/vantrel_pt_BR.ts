@@ -1,0 +1,1069 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>não marcado</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Quadro limpo. Digite um par nos campos e pressione Construir, pressione Aleatório ou clique em quatro pontos do quadro.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Voltou: o passo %1 vem a seguir.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>De volta ao passo %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Explicação reiniciada: o passo 1 vem a seguir.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Nomes e vetores mostrados.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Nomes e vetores ocultos.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Movendo as extremidades: arraste uma extremidade no quadro, ou escolha uma com 1 a 4 e mova-a com as setas, com Shift de dez em dez.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Mover as extremidades desligado.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>p%1 escolhido, em x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Prever cada passo: Passo pergunta primeiro o que a etapa vai mostrar.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Previsão desligada.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvo como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Colar um par</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>Nada foi colado. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Salvar a figura</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Opções do próprio Qt, tratadas pelo Qt como em qualquer programa Qt:</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Mostra se dois segmentos se cruzam e explica passo a passo o teste do produto vetorial.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Começar com este par nos campos de coordenadas, desenhado como por Construir; cada x de %1 a %2, cada y de %1 a %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Começar com esta lição, um arquivo de texto de pares, um por linha, no seu primeiro par.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1 em x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Quadro</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Cruzando</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Separados</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Separados, através da reta do primeiro</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Paralelos</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Tocando numa extremidade</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Uma extremidade no outro segmento (um T)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Colineares e sobrepostos</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Colineares e separados</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Figura do Vantrel</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, antes do passo 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, depois do passo %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>Desenho SVG, nítido em qualquer tamanho (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar a figura como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Salvar a figura</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Salvar para impressão em relevo</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 e %2 estão ambos na reta que passa por %3 e %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 está na reta que passa por %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 e %2 estão em lados opostos da reta que passa por %3 e %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 e %2 estão do mesmo lado da reta que passa por %3 e %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, primeira extremidade do primeiro segmento, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, segunda extremidade do primeiro segmento, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, primeira extremidade do segundo segmento, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, segunda extremidade do segundo segmento, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>primeiro segmento, de p1 a p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>segundo segmento, de p3 a p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Dois segmentos: o primeiro de %1 a %2, o segundo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>retângulo delimitador do primeiro segmento, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>retângulo delimitador do segundo segmento, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Os retângulos delimitadores se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Os retângulos delimitadores não se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Os segmentos se cruzam.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Os segmentos não se cruzam.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Uma lição do Vantrel: um par por linha, x1 y1 x2 y2 x3 y3 x4 y4 e seu nome.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>É maior do que uma lição pode ser (%1 KiB).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>Não é um arquivo de texto em UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 de %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Lições (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Abrir uma lição</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Não foi possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 não é uma lição. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>%1 não dá nenhum par, então nenhuma lição foi aberta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>De %1, %n par está aberto; estas linhas não dão nenhum:</numerusform>
+            <numerusform>De %1, %n pares estão abertos; estas linhas não dão nenhum:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>O texto colado dá %n par, um por linha.</numerusform>
+            <numerusform>O texto colado dá %n pares, um por linha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Estas linhas não dão nenhum:</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Colar uma lição</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Abrir como lição</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Salvar a lição</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar a lição como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>E mais %n linha.</numerusform>
+            <numerusform>E mais %n linhas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>A explicação voltou: o passo %1 vem a seguir.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Números do teste</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>primeiro segmento de %1 a %2; segundo segmento de %3 a %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>um espaço não separável</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>um espaço de algarismo</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>um espaço fino</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>um espaço de largura zero</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>um espaço fino não separável</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>um espaço não separável de largura zero</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>um sinal de menos, não um hífen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>&quot;%1&quot; não é um número inteiro (contém %2); um par leva oito números inteiros, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>&quot;%1&quot; não é um número inteiro (contém %2, %3); um par leva oito números inteiros, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>&quot;%1&quot; não é um número inteiro; um par leva oito números inteiros, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>&quot;%1&quot; parece um número com vírgula decimal; um par leva oito números inteiros, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 é %2, fora do seu intervalo de %3 a %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>%n número encontrado; um par leva oito, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>%n números encontrados; um par leva oito, na ordem x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Prever o passo</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 e %2 têm sinais opostos: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 e %2 têm o mesmo sinal: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>%1 e %2 incluem 0: %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>em x, %1 e %2 se sobrepõem</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>em x, %1 e %2 não se sobrepõem</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>em y, %1 e %2 se sobrepõem</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>em y, %1 e %2 não se sobrepõem</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Os intervalos dos retângulos: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>p3 e p4 estão em lados diferentes da reta que passa por p1 e p2, ou sobre ela?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>p1 e p2 estão em lados diferentes da reta que passa por p3 e p4, ou sobre ela?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>Os dois retângulos delimitadores se sobrepõem?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>Os segmentos se cruzam?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>Em lados diferentes</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>Do mesmo lado</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>Sobre a reta</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Eles se sobrepõem</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>Eles não se sobrepõem</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Eles se cruzam</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>Eles não se cruzam</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>As duas desigualdades valem e os retângulos delimitadores se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>O teste exclui o cruzamento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>%1 de %2 certas</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Modo de apresentação</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Coordenadas do primeiro segmento:</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Coordenadas do segundo segmento:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>o produto vetorial de %1 e %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>é no máximo zero</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>é maior que zero</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>é igual a</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Salvar todas as etapas</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>Desenhos SVG, nítidos em qualquer tamanho (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar as etapas como %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 e mais %n arquivo</numerusform>
+            <numerusform>%1 e mais %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Estes arquivos já existem: %1. Substituí-los?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Passo 1: verificando se (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Passo 2: a primeira desigualdade vale. Verificando se (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Passo 2: a primeira desigualdade não vale. Os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Passo 3: as duas desigualdades valem. Verificando se os retângulos se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Passo 3: a segunda desigualdade não vale. Os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Passo 4: os retângulos se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Passo 4: os retângulos não se cruzam. Os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Passo 5: os retângulos se cruzam e as duas desigualdades valem. Os segmentos se cruzam.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>Passo espera no passo %1, que este par não alcança: ele não cumpre a primeira desigualdade (d1 * d2 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>Passo espera no passo %1, que este par não alcança: ele não cumpre a segunda desigualdade (d3 * d4 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>Passo espera no passo %1, que este par não alcança: seus retângulos não se cruzam. Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0: vale</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0: não vale</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>primeiro: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>segundo: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>intervalos em x se sobrepõem, intervalos em y se sobrepõem</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>intervalos em x se sobrepõem, intervalos em y não se sobrepõem</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>intervalos em x não se sobrepõem, intervalos em y se sobrepõem</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>intervalos em x não se sobrepõem, intervalos em y não se sobrepõem</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Decidido por d1 * d2 &gt; 0: os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Decidido por d3 * d4 &gt; 0: os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Decidido pelos retângulos, que não se cruzam: os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Decidido pelas duas desigualdades e pelos retângulos: os segmentos se cruzam.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Pressione Passo para ver os números do teste.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Pressione Passo e responda à pergunta para ver os números do teste.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Clique no quadro as extremidades que faltam: p2, depois p3 e p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Clique no quadro as extremidades que faltam: p3, depois p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Clique no quadro a extremidade que falta: p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Defina primeiro um par: digite suas extremidades e pressione Construir, pressione Aleatório ou clique em quatro pontos do quadro.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Certo. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>Não: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (pelos autores do Vantrel)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Quadro de desenho</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Construir</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, primeiro segmento</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, primeiro segmento</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, primeiro segmento</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, primeiro segmento</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, segundo segmento</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, segundo segmento</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, segundo segmento</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, segundo segmento</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Este programa mostra se dois segmentos se cruzam. O algoritmo é descrito</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>aqui.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Um par pode ser definido de três maneiras:</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Pressione &quot;Aleatório&quot; para coordenadas ao acaso;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Digite as coordenadas e pressione &quot;Construir&quot;;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Clique em quatro pontos do quadro da janela.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, pelos autores do Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Figura do Vantrel para impressão em relevo</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Um quadro vazio.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Os segmentos se cruzam</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Os segmentos não se cruzam</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Voltar um passo</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Reiniciar a explicação</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Abrir uma lição...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Próximo par</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Par anterior</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Nomes e vetores</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Números do teste</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Mover as extremidades</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Prever cada passo</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Modo de apresentação</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Colar um par</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Salvar a figura...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Salvar para impressão em relevo...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Salvar todas as etapas...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Salvar a lição...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>A próxima etapa do teste; %1 volta um passo</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Desenhar o par digitado; %1 cola um par</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Abrir a janela de ajuda (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Encerrar o programa (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemplos</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1074 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>не отмечено</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Доска очищена. Введите пару в поля и нажмите «Построить», нажмите «Случайно» или щёлкните четыре точки на доске.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Шаг назад: следующий — шаг %1.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>Назад к шагу %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Объяснение начато заново: следующий — шаг 1.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Имена и векторы показаны.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Имена и векторы скрыты.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Перемещение концов: перетащите конец на доске или выберите его клавишами 1–4 и двигайте стрелками, с Shift — по десять.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Перемещение концов выключено.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>Выбран p%1, x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Предсказание шагов: «Шаг» сначала спрашивает, что покажет этап.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Предсказание выключено.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Вставить пару</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>Ничего не вставлено. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Сохранить рисунок</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Собственные параметры Qt, которые Qt принимает, как в любой программе Qt:</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Показывает, пересекаются ли два отрезка, и шаг за шагом объясняет проверку через векторное произведение.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Начать с этой пары в полях координат, построенной как кнопкой «Построить»; каждый x от %1 до %2, каждый y от %1 до %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Начать с этого урока, текстового файла с парами по одной в строке, с его первой пары.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1: x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Пересекаются</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Порознь</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Порознь, через прямую первого</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Параллельные</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Касаются концом</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Конец на другом отрезке (буква Т)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>На одной прямой, перекрываются</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>На одной прямой, порознь</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Рисунок Vantrel</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, до шага 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, после шага %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>Рисунок SVG, чёткий в любом размере (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>Не удалось сохранить рисунок как %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Сохранить рисунок</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Сохранить для рельефной печати</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 и %2 оба лежат на прямой через %3 и %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 лежит на прямой через %2 и %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 и %2 лежат по разные стороны прямой через %3 и %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 и %2 лежат по одну сторону прямой через %3 и %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, первый конец первого отрезка, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, второй конец первого отрезка, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, первый конец второго отрезка, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, второй конец второго отрезка, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>первый отрезок, от p1 до p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>второй отрезок, от p3 до p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Два отрезка: первый от %1 до %2, второй от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>ограничивающий прямоугольник первого отрезка, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>ограничивающий прямоугольник второго отрезка, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Ограничивающие прямоугольники перекрываются.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Ограничивающие прямоугольники не перекрываются.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Отрезки пересекаются.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Отрезки не пересекаются.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Урок Vantrel: по паре в строке, x1 y1 x2 y2 x3 y3 x4 y4 и её имя.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>Файл больше, чем может быть урок (%1 КиБ).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>Это не текстовый файл в UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 из %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Уроки (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Открыть урок</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не удалось прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 — не урок. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>В %1 нет ни одной пары, урок не открыт.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>Из %1 открыта %n пара; эти строки не дают пары:</numerusform>
+            <numerusform>Из %1 открыты %n пары; эти строки не дают пары:</numerusform>
+            <numerusform>Из %1 открыто %n пар; эти строки не дают пары:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>Вставленный текст даёт %n пару, по одной в строке.</numerusform>
+            <numerusform>Вставленный текст даёт %n пары, по одной в строке.</numerusform>
+            <numerusform>Вставленный текст даёт %n пар, по одной в строке.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Эти строки не дают пары:</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Вставить урок</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Открыть как урок</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Сохранить урок</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>Не удалось сохранить урок как %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>И ещё %n строка.</numerusform>
+            <numerusform>И ещё %n строки.</numerusform>
+            <numerusform>И ещё %n строк.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>Объяснение вернулось назад: следующий — шаг %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Числа проверки</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>первый отрезок от %1 до %2; второй отрезок от %3 до %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>цифровой пробел</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>тонкий пробел</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>узкий неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>неразрывный пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>знак минуса, а не дефис</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>«%1» — не целое число (в нём %2); пара — это восемь целых чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>«%1» — не целое число (в нём %2, %3); пара — это восемь целых чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>«%1» — не целое число; пара — это восемь целых чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>«%1» похоже на число с десятичной запятой; пара — это восемь целых чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 равно %2, вне своего диапазона от %3 до %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>Найдено %n число; пара — это восемь чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>Найдено %n числа; пара — это восемь чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>Найдено %n чисел; пара — это восемь чисел в порядке x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Предскажите шаг</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 и %2 разных знаков: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 и %2 одного знака: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>Среди %1 и %2 есть 0: %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>по x %1 и %2 перекрываются</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>по x %1 и %2 не перекрываются</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>по y %1 и %2 перекрываются</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>по y %1 и %2 не перекрываются</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Диапазоны прямоугольников: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>Лежат ли p3 и p4 по разные стороны прямой через p1 и p2 или на ней?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>Лежат ли p1 и p2 по разные стороны прямой через p3 и p4 или на ней?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>Перекрываются ли два ограничивающих прямоугольника?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>Пересекаются ли отрезки?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>По разные стороны</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>По одну сторону</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>На прямой</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Перекрываются</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>Не перекрываются</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Пересекаются</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>Не пересекаются</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>Оба неравенства верны, и ограничивающие прямоугольники перекрываются.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>Проверка исключает пересечение.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Верно %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Режим показа</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Координаты первого отрезка:</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Координаты второго отрезка:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>векторное произведение %1 и %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>не больше нуля</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>больше нуля</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>равно</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Сохранить все этапы</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>Рисунки SVG, чёткие в любом размере (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>Не удалось сохранить этапы как %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 и ещё %n файл</numerusform>
+            <numerusform>%1 и ещё %n файла</numerusform>
+            <numerusform>%1 и ещё %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Эти файлы уже есть: %1. Заменить их?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Шаг 1: проверяем, что (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Шаг 2: первое неравенство верно. Проверяем, что (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Шаг 2: первое неравенство неверно. Отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Шаг 3: оба неравенства верны. Проверяем, пересекаются ли прямоугольники.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Шаг 3: второе неравенство неверно. Отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Шаг 4: прямоугольники пересекаются.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Шаг 4: прямоугольники не пересекаются. Отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Шаг 5: прямоугольники пересекаются, оба неравенства верны. Отрезки пересекаются.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>«Шаг» ждёт на шаге %1, до которого эта пара не доходит: для неё неверно первое неравенство (d1 * d2 &gt; 0). «Начать объяснение заново» или «Очистить» начинает снова с шага 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>«Шаг» ждёт на шаге %1, до которого эта пара не доходит: для неё неверно второе неравенство (d3 * d4 &gt; 0). «Начать объяснение заново» или «Очистить» начинает снова с шага 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>«Шаг» ждёт на шаге %1, до которого эта пара не доходит: её прямоугольники не пересекаются. «Начать объяснение заново» или «Очистить» начинает снова с шага 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0: верно</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0: неверно</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>первый: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>второй: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>диапазоны по x перекрываются, диапазоны по y перекрываются</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>диапазоны по x перекрываются, диапазоны по y не перекрываются</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>диапазоны по x не перекрываются, диапазоны по y перекрываются</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>диапазоны по x не перекрываются, диапазоны по y не перекрываются</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Решено по d1 * d2 &gt; 0: отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Решено по d3 * d4 &gt; 0: отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Решено по прямоугольникам, которые не пересекаются: отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Решено по обоим неравенствам и прямоугольникам: отрезки пересекаются.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Нажмите «Шаг», чтобы увидеть числа проверки.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Нажмите «Шаг» и ответьте на вопрос, чтобы увидеть числа проверки.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Щёлкните на доске оставшиеся концы: p2, затем p3 и p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Щёлкните на доске оставшиеся концы: p3, затем p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Щёлкните на доске оставшийся конец: p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Сначала задайте пару: введите её концы и нажмите «Построить», нажмите «Случайно» или щёлкните четыре точки на доске.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Верно. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>Не так: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (авторы Vantrel)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Доска для рисования</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, первый отрезок</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, первый отрезок</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, первый отрезок</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, первый отрезок</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, второй отрезок</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, второй отрезок</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, второй отрезок</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, второй отрезок</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вывод</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Программа показывает, пересекаются ли отрезки. Описание алгоритма —</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>здесь.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Пару можно задать одним из трёх способов:</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Нажмите «Случайно» для случайных координат;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Введите координаты и нажмите «Построить»;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Щёлкните четыре точки на доске в окне программы.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, авторы Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Рисунок Vantrel для рельефной печати</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Пустая доска.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Отрезки пересекаются</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Отрезки не пересекаются</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Шаг назад</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Начать объяснение заново</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Открыть урок...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Следующая пара</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Предыдущая пара</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Имена и векторы</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Числа проверки</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Перемещать концы</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Предсказывать шаги</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Режим показа</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Вставить пару</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Сохранить рисунок...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Сохранить для рельефной печати...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Сохранить все этапы...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Сохранить урок...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>Следующий этап проверки; %1 — шаг назад</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Построить введённую пару; %1 вставляет пару</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Открыть окно справки (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Завершить программу (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1074 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>AccessibleMenu</name>
+    <message>
+        <source>not checked</source>
+        <translation>не позначено</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
+        <translation>Дошку очищено. Введіть пару в поля й натисніть «Побудувати», натисніть «Випадково» або клацніть чотири точки на дошці.</translation>
+    </message>
+    <message>
+        <source>Stepped back: Step%1 comes next.</source>
+        <translation>Крок назад: далі — крок %1.</translation>
+    </message>
+    <message>
+        <source>Stepped back to Step %1. %2</source>
+        <translation>Назад до кроку %1. %2</translation>
+    </message>
+    <message>
+        <source>Explanation restarted: Step1 comes next.</source>
+        <translation>Пояснення почато знову: далі — крок 1.</translation>
+    </message>
+    <message>
+        <source>Names and vectors shown.</source>
+        <translation>Назви й вектори показано.</translation>
+    </message>
+    <message>
+        <source>Names and vectors hidden.</source>
+        <translation>Назви й вектори приховано.</translation>
+    </message>
+    <message>
+        <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
+        <translation>Переміщення кінців: перетягніть кінець на дошці або виберіть його клавішами 1–4 і рухайте стрілками, з Shift — по десять.</translation>
+    </message>
+    <message>
+        <source>Moving the ends off.</source>
+        <translation>Переміщення кінців вимкнено.</translation>
+    </message>
+    <message>
+        <source>p%1 chosen, at x %2, y %3.</source>
+        <translation>Вибрано p%1, x %2, y %3.</translation>
+    </message>
+    <message>
+        <source>Predicting each step: Step asks first what the stage will tell.</source>
+        <translation>Передбачення кроків: «Крок» спершу питає, що покаже етап.</translation>
+    </message>
+    <message>
+        <source>Predicting off.</source>
+        <translation>Передбачення вимкнено.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Збережено в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardExchange</name>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Вставити пару</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <extracomment>%1 says why, as &quot;Found 3 numbers; a pair takes eight, ...&quot;.</extracomment>
+        <translation>Нічого не вставлено. %1</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Зберегти рисунок</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
+        <translation>Власні параметри Qt, які Qt приймає, як у будь-якій програмі Qt:</translation>
+    </message>
+    <message>
+        <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
+        <extracomment>The first line of vantrel --help.</extracomment>
+        <translation>Показує, чи перетинаються два відрізки, і крок за кроком пояснює перевірку через векторний добуток.</translation>
+    </message>
+    <message>
+        <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
+        <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
+        <translation>Почати з цієї пари в полях координат, побудованої як кнопкою «Побудувати»; кожен x від %1 до %2, кожен y від %1 до %3.</translation>
+    </message>
+    <message>
+        <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
+        <translation>Почати з цього уроку, текстового файлу з парами по одній у рядку, з його першої пари.</translation>
+    </message>
+</context>
+<context>
+    <name>EndMoves</name>
+    <message>
+        <source>%1 at x %2, y %3.</source>
+        <extracomment>Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.</extracomment>
+        <translation>%1: x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlargedBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Дошка</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplePairs</name>
+    <message>
+        <source>Crossing</source>
+        <translation>Перетинаються</translation>
+    </message>
+    <message>
+        <source>Apart</source>
+        <translation>Окремо</translation>
+    </message>
+    <message>
+        <source>Apart, across the first&apos;s line</source>
+        <translation>Окремо, через пряму першого</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Паралельні</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Торкаються кінцем</translation>
+    </message>
+    <message>
+        <source>One end on the other segment (a T)</source>
+        <translation>Кінець на іншому відрізку (літера Т)</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>На одній прямій, перекриваються</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>На одній прямій, окремо</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCaption</name>
+    <message>
+        <source>Vantrel figure</source>
+        <extracomment>A saved figure&apos;s title when its pair has no name.</extracomment>
+        <translation>Рисунок Vantrel</translation>
+    </message>
+    <message>
+        <source>%1, before Step 1</source>
+        <extracomment>A saved figure&apos;s title: %1 is the pair&apos;s name, as &quot;Crossing&quot;.</extracomment>
+        <translation>%1, до кроку 1</translation>
+    </message>
+    <message>
+        <source>%1, after Step %2</source>
+        <extracomment>As above; %2 is the number of the last Step shown.</extracomment>
+        <translation>%1, після кроку %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureFile</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (*.svg)</source>
+        <translation>Рисунок SVG, чіткий у будь-якому розмірі (*.svg)</translation>
+    </message>
+    <message>
+        <source>The figure could not be saved as %1: %2.</source>
+        <translation>Не вдалося зберегти рисунок як %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the figure</source>
+        <translation>Зберегти рисунок</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing</source>
+        <translation>Зберегти для рельєфного друку</translation>
+    </message>
+</context>
+<context>
+    <name>FigureInWords</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A point: %1 its x, %2 its y.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both lie on the line through %3 and %4.</source>
+        <extracomment>%1 to %4 are ends of the segments, as p3 and p4, p1 and p2.</extracomment>
+        <translation>%1 і %2 обидва лежать на прямій через %3 і %4.</translation>
+    </message>
+    <message>
+        <source>%1 lies on the line through %2 and %3.</source>
+        <extracomment>%1 to %3 are ends of the segments, as p3, p1 and p2.</extracomment>
+        <translation>%1 лежить на прямій через %2 і %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on opposite sides of the line through %3 and %4.</source>
+        <translation>%1 і %2 лежать по різні боки прямої через %3 і %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie on the same side of the line through %3 and %4.</source>
+        <translation>%1 і %2 лежать по один бік прямої через %3 і %4.</translation>
+    </message>
+    <message>
+        <source>p1, first segment&apos;s first end, %1</source>
+        <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>p1, перший кінець першого відрізка, %1</translation>
+    </message>
+    <message>
+        <source>p2, first segment&apos;s second end, %1</source>
+        <translation>p2, другий кінець першого відрізка, %1</translation>
+    </message>
+    <message>
+        <source>p3, second segment&apos;s first end, %1</source>
+        <translation>p3, перший кінець другого відрізка, %1</translation>
+    </message>
+    <message>
+        <source>p4, second segment&apos;s second end, %1</source>
+        <translation>p4, другий кінець другого відрізка, %1</translation>
+    </message>
+    <message>
+        <source>first segment, from p1 to p2</source>
+        <translation>перший відрізок, від p1 до p2</translation>
+    </message>
+    <message>
+        <source>second segment, from p3 to p4</source>
+        <translation>другий відрізок, від p3 до p4</translation>
+    </message>
+    <message>
+        <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
+        <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
+        <translation>Два відрізки: перший від %1 до %2, другий від %3 до %4.</translation>
+    </message>
+    <message>
+        <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
+        <extracomment>%1 is the x range, %2 the y range, as &quot;100 to 200&quot;.</extracomment>
+        <translation>обмежувальний прямокутник першого відрізка, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second segment&apos;s bounding rectangle, x %1, y %2</source>
+        <translation>обмежувальний прямокутник другого відрізка, x %1, y %2</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles overlap.</source>
+        <translation>Обмежувальні прямокутники перекриваються.</translation>
+    </message>
+    <message>
+        <source>The bounding rectangles do not overlap.</source>
+        <translation>Обмежувальні прямокутники не перекриваються.</translation>
+    </message>
+    <message>
+        <source>The segments cross.</source>
+        <translation>Відрізки перетинаються.</translation>
+    </message>
+    <message>
+        <source>The segments do not cross.</source>
+        <translation>Відрізки не перетинаються.</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
+        <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
+        <translation># Урок Vantrel: по парі в рядку, x1 y1 x2 y2 x3 y3 x4 y4 та її назва.</translation>
+    </message>
+    <message>
+        <source>It is larger than a lesson can be (%1 KiB).</source>
+        <extracomment>Why a file is not opened as a lesson; %1 is the largest size, in KiB.</extracomment>
+        <translation>Файл більший, ніж може бути урок (%1 КіБ).</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <extracomment>Why a file is not opened as a lesson.</extracomment>
+        <translation>Це не текстовий файл в UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pair&apos;s place in a lesson, as &quot;3 of 8&quot;.</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
+        <translation>%1 з %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Lessons (*.txt *.csv *.tsv)</source>
+        <translation>Уроки (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <translation>Відкрити урок</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Не вдалося відкрити %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не вдалося прочитати %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson. %2</source>
+        <translation>%1 — не урок. %2</translation>
+    </message>
+    <message>
+        <source>%1 gives no pair, so no lesson was opened.</source>
+        <translation>У %1 немає жодної пари, урок не відкрито.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %n pairs are open; these lines give none:</source>
+        <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
+        <translation>
+            <numerusform>З %1 відкрито %n пару; ці рядки не дають пари:</numerusform>
+            <numerusform>З %1 відкрито %n пари; ці рядки не дають пари:</numerusform>
+            <numerusform>З %1 відкрито %n пар; ці рядки не дають пари:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted text gives %n pairs, one a line.</source>
+        <translation>
+            <numerusform>Вставлений текст дає %n пару, по одній у рядку.</numerusform>
+            <numerusform>Вставлений текст дає %n пари, по одній у рядку.</numerusform>
+            <numerusform>Вставлений текст дає %n пар, по одній у рядку.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines give none:</source>
+        <translation>Ці рядки не дають пари:</translation>
+    </message>
+    <message>
+        <source>Paste a lesson</source>
+        <translation>Вставити урок</translation>
+    </message>
+    <message>
+        <source>Open as a lesson</source>
+        <translation>Відкрити як урок</translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <translation>Зберегти урок</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1: %2.</source>
+        <translation>Не вдалося зберегти урок як %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more lines.</source>
+        <extracomment>After the first lines that give no pair: how many more there are.</extracomment>
+        <translation>
+            <numerusform>І ще %n рядок.</numerusform>
+            <numerusform>І ще %n рядки.</numerusform>
+            <numerusform>І ще %n рядків.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MoveNarration</name>
+    <message>
+        <source>The explanation went back: Step%1 comes next.</source>
+        <translation>Пояснення повернулося назад: далі — крок %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersWindow</name>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Числа перевірки</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PairInWords</name>
+    <message>
+        <source>first segment from %1 to %2; second segment from %3 to %4</source>
+        <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
+        <translation>перший відрізок від %1 до %2; другий відрізок від %3 до %4</translation>
+    </message>
+</context>
+<context>
+    <name>PairText</name>
+    <message>
+        <source>a no-break space</source>
+        <translation>нерозривний пробіл</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>цифровий пробіл</translation>
+    </message>
+    <message>
+        <source>a thin space</source>
+        <translation>тонкий пробіл</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>пробіл нульової ширини</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>вузький нерозривний пробіл</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space</source>
+        <translation>нерозривний пробіл нульової ширини</translation>
+    </message>
+    <message>
+        <source>a minus sign, not a hyphen</source>
+        <translation>знак мінуса, а не дефіс</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
+        <translation>«%1» — не ціле число (у ньому %2); пара — це вісім цілих чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
+        <translation>«%1» — не ціле число (у ньому %2, %3); пара — це вісім цілих чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
+        <translation>«%1» — не ціле число; пара — це вісім цілих чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
+        <translation>«%1» схоже на число з десятковою комою; пара — це вісім цілих чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range %3 to %4.</source>
+        <extracomment>A paste&apos;s problem: %1 is a coordinate&apos;s name, as x1, %2 its number as pasted, %3 and %4 the lowest and highest its field takes.</extracomment>
+        <translation>%1 дорівнює %2, поза своїм діапазоном від %3 до %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
+        <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
+        <translation>
+            <numerusform>Знайдено %n число; пара — це вісім чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>Знайдено %n числа; пара — це вісім чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>Знайдено %n чисел; пара — це вісім чисел у порядку x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PredictWindow</name>
+    <message>
+        <source>Predict the step</source>
+        <translation>Передбачте крок</translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>%1 and %2 have opposite signs: %3</source>
+        <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>%1 і %2 різних знаків: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same sign: %3</source>
+        <translation>%1 і %2 одного знака: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 include 0: %3</source>
+        <translation>Серед %1 і %2 є 0: %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 overlap</source>
+        <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
+        <translation>за x %1 і %2 перекриваються</translation>
+    </message>
+    <message>
+        <source>x %1 and %2 do not overlap</source>
+        <translation>за x %1 і %2 не перекриваються</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 overlap</source>
+        <translation>за y %1 і %2 перекриваються</translation>
+    </message>
+    <message>
+        <source>y %1 and %2 do not overlap</source>
+        <translation>за y %1 і %2 не перекриваються</translation>
+    </message>
+    <message>
+        <source>The rectangles&apos; ranges: %1, %2.</source>
+        <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
+        <translation>Діапазони прямокутників: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
+        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <translation>Чи лежать p3 і p4 по різні боки прямої через p1 і p2 або на ній?</translation>
+    </message>
+    <message>
+        <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
+        <translation>Чи лежать p1 і p2 по різні боки прямої через p3 і p4 або на ній?</translation>
+    </message>
+    <message>
+        <source>Do the two bounding rectangles overlap?</source>
+        <translation>Чи перекриваються два обмежувальні прямокутники?</translation>
+    </message>
+    <message>
+        <source>Do the segments cross?</source>
+        <translation>Чи перетинаються відрізки?</translation>
+    </message>
+    <message>
+        <source>On different sides</source>
+        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <translation>По різні боки</translation>
+    </message>
+    <message>
+        <source>On the same side</source>
+        <translation>По один бік</translation>
+    </message>
+    <message>
+        <source>On the line</source>
+        <translation>На прямій</translation>
+    </message>
+    <message>
+        <source>They overlap</source>
+        <translation>Перекриваються</translation>
+    </message>
+    <message>
+        <source>They do not overlap</source>
+        <translation>Не перекриваються</translation>
+    </message>
+    <message>
+        <source>They cross</source>
+        <translation>Перетинаються</translation>
+    </message>
+    <message>
+        <source>They do not cross</source>
+        <translation>Не перетинаються</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold and the bounding rectangles overlap.</source>
+        <translation>Обидві нерівності правильні, і обмежувальні прямокутники перекриваються.</translation>
+    </message>
+    <message>
+        <source>The test rules the crossing out.</source>
+        <translation>Перевірка виключає перетин.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Правильно %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Presentation view</source>
+        <translation>Режим показу</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentCaptions</name>
+    <message>
+        <source>Coordinates of the first segment:</source>
+        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <translation>Координати першого відрізка:</translation>
+    </message>
+    <message>
+        <source>Coordinates of the second segment:</source>
+        <translation>Координати другого відрізка:</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source>the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <translation>векторний добуток %1 і %2</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken for the &quot;-&quot; between two points, as in &quot;p3 minus p1&quot;.
+----------
+Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <translation>не більше нуля</translation>
+    </message>
+    <message>
+        <source>&lt;=0 is true</source>
+        <extracomment>How the Step1 and Step2 messages write their inequality&apos;s end, exactly as in their translations: it is spoken as &quot;is at most zero&quot; in the words above.</extracomment>
+        <translation>&lt;=0</translation>
+    </message>
+    <message>
+        <source>is greater than zero</source>
+        <translation>більше нуля</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>Spoken for the &quot;*&quot; of a product.</extracomment>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
+        <translation>дорівнює</translation>
+    </message>
+</context>
+<context>
+    <name>StageFigures</name>
+    <message>
+        <source>Save all stages</source>
+        <translation>Зберегти всі етапи</translation>
+    </message>
+    <message>
+        <source>SVG drawings, sharp at any size (*.svg)</source>
+        <translation>Рисунки SVG, чіткі в будь-якому розмірі (*.svg)</translation>
+    </message>
+    <message>
+        <source>The stages could not be saved as %1: %2.</source>
+        <translation>Не вдалося зберегти етапи як %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files</source>
+        <extracomment>Said as &quot;Saved to %1 and %n more files&quot;: %1 is the first file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 і ще %n файл</numerusform>
+            <numerusform>%1 і ще %n файли</numerusform>
+            <numerusform>%1 і ще %n файлів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them?</source>
+        <translation>Ці файли вже є: %1. Замінити їх?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Крок 1: перевіряємо, чи (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
+        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <translation>Крок 2: перша нерівність правильна. Перевіряємо, чи (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+    </message>
+    <message>
+        <source>Step2: The first inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Крок 2: перша нерівність неправильна. Відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Крок 3: обидві нерівності правильні. Перевіряємо, чи перетинаються прямокутники.</translation>
+    </message>
+    <message>
+        <source>Step3: The second inequality is not true. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Крок 3: друга нерівність неправильна. Відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are crossing.</source>
+        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <translation>Крок 4: прямокутники перетинаються.</translation>
+    </message>
+    <message>
+        <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
+        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <translation>Крок 4: прямокутники не перетинаються. Відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
+        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <translation>Крок 5: прямокутники перетинаються, обидві нерівності правильні. Відрізки перетинаються.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
+        <translation>«Крок» чекає на кроці %1, до якого ця пара не доходить: для неї неправильна перша нерівність (d1 * d2 &gt; 0). «Почати пояснення знову» або «Очистити» починає знову з кроку 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for the second inequality.</extracomment>
+        <translation>«Крок» чекає на кроці %1, до якого ця пара не доходить: для неї неправильна друга нерівність (d3 * d4 &gt; 0). «Почати пояснення знову» або «Очистити» починає знову з кроку 1.</translation>
+    </message>
+    <message>
+        <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
+        <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
+        <translation>«Крок» чекає на кроці %1, до якого ця пара не доходить: її прямокутники не перетинаються. «Почати пояснення знову» або «Очистити» починає знову з кроку 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StepNumbers</name>
+    <message>
+        <source>%1 &lt;= 0: holds</source>
+        <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
+        <translation>%1 &lt;= 0: правильно</translation>
+    </message>
+    <message>
+        <source>%1 &lt;= 0: does not hold</source>
+        <translation>%1 &lt;= 0: неправильно</translation>
+    </message>
+    <message>
+        <source>first: x %1, y %2</source>
+        <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
+        <translation>перший: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>second: x %1, y %2</source>
+        <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
+        <translation>другий: x %1, y %2</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges overlap</source>
+        <extracomment>The two bounding rectangles&apos; x ranges and their y ranges.</extracomment>
+        <translation>діапазони за x перекриваються, діапазони за y перекриваються</translation>
+    </message>
+    <message>
+        <source>x ranges overlap, y ranges do not overlap</source>
+        <translation>діапазони за x перекриваються, діапазони за y не перекриваються</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges overlap</source>
+        <translation>діапазони за x не перекриваються, діапазони за y перекриваються</translation>
+    </message>
+    <message>
+        <source>x ranges do not overlap, y ranges do not overlap</source>
+        <translation>діапазони за x не перекриваються, діапазони за y не перекриваються</translation>
+    </message>
+    <message>
+        <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
+        <translation>Вирішено за d1 * d2 &gt; 0: відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
+        <translation>Вирішено за d3 * d4 &gt; 0: відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
+        <translation>Вирішено за прямокутниками, які не перетинаються: відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Decided by both inequalities and the rectangles: the segments cross.</source>
+        <translation>Вирішено за обома нерівностями та прямокутниками: відрізки перетинаються.</translation>
+    </message>
+    <message>
+        <source>Press Step to see the numbers of the test.</source>
+        <translation>Натисніть «Крок», щоб побачити числа перевірки.</translation>
+    </message>
+    <message>
+        <source>Press Step and answer its question to see the numbers of the test.</source>
+        <translation>Натисніть «Крок» і дайте відповідь на питання, щоб побачити числа перевірки.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
+        <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
+        <translation>Клацніть на дошці решту кінців: p2, потім p3 і p4.</translation>
+    </message>
+    <message>
+        <source>Click the ends still to place on the board: p3, then p4.</source>
+        <translation>Клацніть на дошці решту кінців: p3, потім p4.</translation>
+    </message>
+    <message>
+        <source>Click the end still to place on the board: p4.</source>
+        <translation>Клацніть на дошці останній кінець: p4.</translation>
+    </message>
+    <message>
+        <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
+        <translation>Спершу задайте пару: введіть її кінці й натисніть «Побудувати», натисніть «Випадково» або клацніть чотири точки на дошці.</translation>
+    </message>
+</context>
+<context>
+    <name>StepPredictor</name>
+    <message>
+        <source>Right. %1</source>
+        <translation>Правильно. %1</translation>
+    </message>
+    <message>
+        <source>Not so: %1. %2</source>
+        <translation>Не так: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantrel (by the Vantrel authors)</source>
+        <translation>Vantrel (автори Vantrel)</translation>
+    </message>
+    <message>
+        <source>Drawing board</source>
+        <translation>Дошка для малювання</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Випадково</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Побудувати</translation>
+    </message>
+    <message>
+        <source>x1, first segment</source>
+        <translation>x1, перший відрізок</translation>
+    </message>
+    <message>
+        <source>x2, first segment</source>
+        <translation>x2, перший відрізок</translation>
+    </message>
+    <message>
+        <source>y1, first segment</source>
+        <translation>y1, перший відрізок</translation>
+    </message>
+    <message>
+        <source>y2, first segment</source>
+        <translation>y2, перший відрізок</translation>
+    </message>
+    <message>
+        <source>x3, second segment</source>
+        <translation>x3, другий відрізок</translation>
+    </message>
+    <message>
+        <source>x4, second segment</source>
+        <translation>x4, другий відрізок</translation>
+    </message>
+    <message>
+        <source>y3, second segment</source>
+        <translation>y3, другий відрізок</translation>
+    </message>
+    <message>
+        <source>y4, second segment</source>
+        <translation>y4, другий відрізок</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Висновок</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <translation>Програма показує, чи перетинаються відрізки. Опис алгоритму —</translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>тут.</translation>
+    </message>
+    <message>
+        <source>You can use one of three methods to define coordinates of segments:</source>
+        <translation>Пару можна задати одним із трьох способів:</translation>
+    </message>
+    <message>
+        <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <translation>1. Натисніть «Випадково» для випадкових координат;</translation>
+    </message>
+    <message>
+        <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <translation>2. Введіть координати й натисніть «Побудувати»;</translation>
+    </message>
+    <message>
+        <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <translation>3. Клацніть чотири точки на дошці у вікні програми.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrel %1, by the Vantrel authors</source>
+        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <translation>Vantrel %1, автори Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>TactileFigure</name>
+    <message>
+        <source>Vantrel figure for tactile printing</source>
+        <translation>Рисунок Vantrel для рельєфного друку</translation>
+    </message>
+    <message>
+        <source>An empty board.</source>
+        <translation>Порожня дошка.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Segments are crossing</source>
+        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <translation>Відрізки перетинаються</translation>
+    </message>
+    <message>
+        <source>Segments are not crossing</source>
+        <translation>Відрізки не перетинаються</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Крок назад</translation>
+    </message>
+    <message>
+        <source>Restart the explanation</source>
+        <translation>Почати пояснення знову</translation>
+    </message>
+    <message>
+        <source>Open a lesson...</source>
+        <translation>Відкрити урок...</translation>
+    </message>
+    <message>
+        <source>Next pair</source>
+        <translation>Наступна пара</translation>
+    </message>
+    <message>
+        <source>Previous pair</source>
+        <translation>Попередня пара</translation>
+    </message>
+    <message>
+        <source>Names and vectors</source>
+        <translation>Назви й вектори</translation>
+    </message>
+    <message>
+        <source>Numbers of the test</source>
+        <translation>Числа перевірки</translation>
+    </message>
+    <message>
+        <source>Move the ends</source>
+        <translation>Переміщати кінці</translation>
+    </message>
+    <message>
+        <source>Predict each step</source>
+        <translation>Передбачати кроки</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Режим показу</translation>
+    </message>
+    <message>
+        <source>Paste a pair</source>
+        <translation>Вставити пару</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Save the figure...</source>
+        <translation>Зберегти рисунок...</translation>
+    </message>
+    <message>
+        <source>Save for tactile printing...</source>
+        <translation>Зберегти для рельєфного друку...</translation>
+    </message>
+    <message>
+        <source>Save all stages...</source>
+        <translation>Зберегти всі етапи...</translation>
+    </message>
+    <message>
+        <source>Save the lesson...</source>
+        <translation>Зберегти урок...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>The next stage of the test; %1 steps back</source>
+        <translation>Наступний етап перевірки; %1 — крок назад</translation>
+    </message>
+    <message>
+        <source>Draw the typed pair; %1 pastes a pair</source>
+        <translation>Побудувати введену пару; %1 вставляє пару</translation>
+    </message>
+    <message>
+        <source>Open the help window (%1)</source>
+        <translation>Відкрити вікно довідки (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Завершити програму (%1)</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Приклади</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
+</TS>
