@@ -1,0 +1,524 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fixtures.h"
+#include "form_driver.h"
+#include "pair_text.h"
+#include "program_language.h"
+#include "spin_edit.h"
+#include "tform1.h"
+#include "tform2.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+#include <memory>
+
+namespace {
+
+// The texts a learner meets in the main window, the numbers window, a paste's problem and the
+// help window, in this order.
+struct SeenTexts
+{
+    QStringList startUp;   // the title, the buttons and the four captions
+    QStringList steps;     // the status line after Step 1 to 5 on the pair in the fields
+    QStringList menu;      // every entry of the window's menu
+    QStringList numbers;   // the numbers window's title and its last line after Step 5
+    QString pasteProblem;  // what is said when "1 2 3" is pasted
+    QStringList helpTexts; // the help window's title, labels and button
+};
+
+SeenTexts seenTexts()
+{
+    SeenTexts seen;
+    TForm1 form;
+    showAndActivate(form);
+    seen.startUp << form.windowTitle();
+    for (const char* name : {"Button2", "Button4", "Button1", "Button6", "Button3", "Button5"}) {
+        seen.startUp << button(form, name)->text();
+    }
+    for (const char* name : {"Label2", "Label3", "Label14", "Label15"}) {
+        seen.startUp << labelText(form, name);
+    }
+    clickButton(button(form, "Button5"));
+    for (int press = 0; press < 5; ++press) {
+        clickButton(button(form, "Button4"));
+        seen.steps << labelText(form, "Label16");
+    }
+    for (const QAction* entry : form.actions()) {
+        seen.menu << entry->text();
+    }
+    action(form, "numbersWindow")->trigger();
+    const auto* numbersWindow = form.findChild<QDialog*>();
+    if (numbersWindow != nullptr) {
+        seen.numbers << numbersWindow->windowTitle()
+                     << numbersWindow->findChild<QTextEdit*>()->toPlainText().split('\n').last();
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 2 3"));
+    action(form, "pastePair")->trigger();
+    if (const auto* message = form.findChild<QMessageBox*>()) {
+        seen.pasteProblem = message->text();
+    }
+
+    TForm2 help;
+    seen.helpTexts << help.windowTitle();
+    for (const char* name :
+         {"Label1", "Label2", "Label4", "Label5", "Label6", "Label7", "Label3"}) {
+        seen.helpTexts << labelText(help, name);
+    }
+    seen.helpTexts << button(help, "Button1")->text();
+    return seen;
+}
+
+QStringList allOf(const SeenTexts& seen)
+{
+    return seen.startUp + seen.steps + seen.menu + seen.numbers + QStringList{seen.pasteProblem} +
+           seen.helpTexts;
+}
+
+// One message of a translation file.
+struct Message
+{
+    QString context;
+    QString source;
+    QStringList translations; // one, or each plural form
+    bool unfinished = false;
+};
+
+QList<Message> messagesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    QList<Message> messages;
+    QString context;
+    bool plural = false; // the message read has plural forms
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, false});
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.last().unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            if (!plural) {
+                messages.last().translations << xml.readElementText();
+            }
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            messages.last().translations << xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    const QRegularExpression mark(QStringLiteral("%[1-9n]"));
+    for (auto match = mark.globalMatch(text); match.hasNext();) {
+        found << match.next().captured();
+    }
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// The two pairs' texts that copying a pair in a language writes.
+QString copiedIn(const QString& language, const SegmentPair& pair)
+{
+    const ProgramLanguage speaking(language);
+    TForm1 form;
+    showAndActivate(form);
+    constructPair(form, pair);
+    action(form, "copyFigure")->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+SegmentPair pastedIn(const QString& language, const QString& text)
+{
+    const ProgramLanguage speaking(language);
+    TForm1 form;
+    showAndActivate(form);
+    QGuiApplication::clipboard()->setText(text);
+    action(form, "pastePair")->trigger();
+    const auto value = [&form](const char* name) { return field(form, name)->value(); };
+    return {{value("SpinEdit1"), value("SpinEdit5")},
+            {value("SpinEdit2"), value("SpinEdit6")},
+            {value("SpinEdit3"), value("SpinEdit7")},
+            {value("SpinEdit4"), value("SpinEdit8")}};
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theDesktopsLanguageIsChosen_data();
+    void theDesktopsLanguageIsChosen();
+    void everyMessageIsTranslated_data();
+    void everyMessageIsTranslated();
+    void theWindowsSpeakTheLanguage_data();
+    void theWindowsSpeakTheLanguage();
+    void everyLanguageIsComplete_data();
+    void everyLanguageIsComplete();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
+    void whatOneLanguageCopiedAnotherPastes_data();
+    void whatOneLanguageCopiedAnotherPastes();
+};
+
+void TestLanguages::theDesktopsLanguageIsChosen_data()
+{
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portuguese has none") << QStringList{"pt-PT", "pt"} << "";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
+    QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << "es";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk";
+    QTest::newRow("the first translated one") << QStringList{"ja-JP", "ru-RU", "de"} << "ru";
+    QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("none translated") << QStringList{"ja-JP", "zh-CN"} << "";
+    QTest::newRow("no language") << QStringList{} << "";
+}
+
+void TestLanguages::theDesktopsLanguageIsChosen()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, chosen);
+    QCOMPARE(ProgramLanguage::chosenFrom(desktop), chosen);
+}
+
+void TestLanguages::everyMessageIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pluralForms");
+    for (const QString& language : ProgramLanguage::translated()) {
+        const bool slavic = language == "ru" || language == "uk";
+        QTest::newRow(qPrintable(language)) << language << (slavic ? 3 : 2);
+    }
+}
+
+void TestLanguages::everyMessageIsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pluralForms);
+    const QList<Message> messages =
+        messagesOf(QDir(VANTREL_TRANSLATIONS).filePath("vantrel_" + language + ".ts"));
+    QVERIFY(messages.size() > 200);
+    for (const Message& message : messages) {
+        const QByteArray which = (message.context + ": " + message.source).toUtf8();
+        QVERIFY2(!message.unfinished, which);
+        const bool plural = message.source.contains("%n");
+        QVERIFY2(message.translations.size() == (plural ? pluralForms : 1), which);
+        for (const QString& text : message.translations) {
+            QVERIFY2(!text.trimmed().isEmpty(), which);
+            QVERIFY2(placeholders(text) == placeholders(message.source), which);
+        }
+    }
+}
+
+void TestLanguages::theWindowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("startUp");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("pasteProblem");
+    QTest::addColumn<QStringList>("helpTexts");
+
+    QTest::newRow("English")
+        << ""
+        << QStringList{"Vantrel (by the Vantrel authors)",
+                       "Random",
+                       "Step",
+                       "Clear",
+                       "Help",
+                       "Exit",
+                       "Construct",
+                       "Coordinates of the first segment:",
+                       "Coordinates of the second segment:",
+                       "Coordinates of the first segment:",
+                       "Coordinates of the second segment:"}
+        << QStringList{messages::step1, messages::step2, messages::step3, messages::step4,
+                       messages::step5}
+        << QStringList{"Step",
+                       "Step back",
+                       "Restart the explanation",
+                       "Examples",
+                       "Open a lesson...",
+                       "Next pair",
+                       "Previous pair",
+                       "Names and vectors",
+                       "Numbers of the test",
+                       "Move the ends",
+                       "Predict each step",
+                       "Presentation view",
+                       "Paste a pair",
+                       "Copy",
+                       "Save the figure...",
+                       "Save for tactile printing...",
+                       "Save all stages...",
+                       "Save the lesson...",
+                       "Help",
+                       "Exit",
+                       "Menu"}
+        << QStringList{"Numbers of the test",
+                       "Decided by both inequalities and the rectangles: the segments cross."}
+        << "Nothing was pasted. Found 3 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 "
+           "y3 x4 y4."
+        << QStringList{"Help",
+                       "This viewer shows if segments are crossing or not. Description of the "
+                       "algorithm is",
+                       "here.",
+                       "You can use one of three methods to define coordinates of segments:",
+                       "1. Press \"random\" to choose random coordinates; ",
+                       "2. Set up coordinates of segments and press \"Construct\";",
+                       "3. Set up four points by the way of pressing on special part of "
+                       "program`s window.",
+                       "Vantrel 1.1, by the Vantrel authors",
+                       "OK"};
+
+    QTest::newRow("German")
+        << "de"
+        << QStringList{"Vantrel (von den Vantrel-Autoren)",
+                       "Zufall",
+                       "Schritt",
+                       "Leeren",
+                       "Hilfe",
+                       "Beenden",
+                       "Konstruieren",
+                       "Koordinaten der ersten Strecke:",
+                       "Koordinaten der zweiten Strecke:",
+                       "Koordinaten der ersten Strecke:",
+                       "Koordinaten der zweiten Strecke:"}
+        << QStringList{"Schritt 1: Prüfe, ob (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 ist.",
+                       "Schritt 2: Die erste Ungleichung gilt. Prüfe, ob "
+                       "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 ist.",
+                       "Schritt 3: Beide Ungleichungen gelten. Prüfe, ob sich die Rechtecke "
+                       "überlappen.",
+                       "Schritt 4: Die Rechtecke überlappen sich.",
+                       "Schritt 5: Rechtecke überlappen, beide Ungleichungen gelten. Die Strecken "
+                       "schneiden sich."}
+        << QStringList{"Schritt",
+                       "Schritt zurück",
+                       "Erklärung neu beginnen",
+                       "Beispiele",
+                       "Lektion öffnen...",
+                       "Nächstes Paar",
+                       "Voriges Paar",
+                       "Namen und Vektoren",
+                       "Zahlen des Tests",
+                       "Enden verschieben",
+                       "Jeden Schritt vorhersagen",
+                       "Präsentationsansicht",
+                       "Paar einfügen",
+                       "Kopieren",
+                       "Abbildung speichern...",
+                       "Für Tastdruck speichern...",
+                       "Alle Stufen speichern...",
+                       "Lektion speichern...",
+                       "Hilfe",
+                       "Beenden",
+                       "Menü"}
+        << QStringList{"Zahlen des Tests", "Entschieden durch beide Ungleichungen und die "
+                                           "Rechtecke: Die Strecken schneiden sich."}
+        << "Nichts wurde eingefügt. 3 Zahlen gefunden; ein Paar braucht acht in der Reihenfolge "
+           "x1 y1 x2 y2 x3 y3 x4 y4."
+        << QStringList{"Hilfe",
+                       "Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird "
+                       "erklärt",
+                       "hier.",
+                       "Ein Paar lässt sich auf drei Arten festlegen:",
+                       "1. Drücken Sie „Zufall“ für zufällige Koordinaten;",
+                       "2. Geben Sie Koordinaten ein und drücken Sie „Konstruieren“;",
+                       "3. Klicken Sie vier Punkte auf die Zeichenfläche des Fensters.",
+                       "Vantrel 1.1, von den Vantrel-Autoren",
+                       "OK"};
+
+    QTest::newRow("French")
+        << "fr"
+        << QStringList{"Vantrel (par les auteurs de Vantrel)",
+                       "Aléatoire",
+                       "Étape",
+                       "Effacer",
+                       "Aide",
+                       "Quitter",
+                       "Construire",
+                       "Coordonnées du premier segment :",
+                       "Coordonnées du second segment :",
+                       "Coordonnées du premier segment :",
+                       "Coordonnées du second segment :"}
+        << QStringList{"Étape 1 : on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0.",
+                       "Étape 2 : la première inégalité est vraie. On vérifie si "
+                       "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0.",
+                       "Étape 3 : les deux inégalités sont vraies. On vérifie si les rectangles "
+                       "se coupent.",
+                       "Étape 4 : les rectangles se coupent.",
+                       "Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les "
+                       "segments se coupent."}
+        << QStringList{"Étape",
+                       "Étape précédente",
+                       "Recommencer l’explication",
+                       "Exemples",
+                       "Ouvrir une leçon...",
+                       "Couple suivant",
+                       "Couple précédent",
+                       "Noms et vecteurs",
+                       "Nombres du test",
+                       "Déplacer les extrémités",
+                       "Prédire chaque étape",
+                       "Vue de présentation",
+                       "Coller un couple",
+                       "Copier",
+                       "Enregistrer la figure...",
+                       "Enregistrer pour l’impression en relief...",
+                       "Enregistrer toutes les étapes...",
+                       "Enregistrer la leçon...",
+                       "Aide",
+                       "Quitter",
+                       "Menu"}
+        << QStringList{"Nombres du test", "Décidé par les deux inégalités et les rectangles : "
+                                          "les segments se coupent."}
+        << "Rien n’a été collé. 3 nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 "
+           "x2 y2 x3 y3 x4 y4."
+        << QStringList{"Aide",
+                       "Ce programme montre si des segments se coupent. L’algorithme est décrit",
+                       "ici.",
+                       "Un couple se définit de trois manières :",
+                       "1. Appuyez sur « Aléatoire » pour des coordonnées au hasard ;",
+                       "2. Saisissez les coordonnées et appuyez sur « Construire » ;",
+                       "3. Cliquez quatre points sur la planche de la fenêtre.",
+                       "Vantrel 1.1, par les auteurs de Vantrel",
+                       "OK"};
+}
+
+void TestLanguages::theWindowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage speaking(language);
+    const SeenTexts seen = seenTexts();
+    QFETCH(QStringList, startUp);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, pasteProblem);
+    QFETCH(QStringList, helpTexts);
+    QCOMPARE(seen.startUp, startUp);
+    QCOMPARE(seen.steps, steps);
+    QCOMPARE(seen.menu, menu);
+    QCOMPARE(seen.numbers, numbers);
+    QCOMPARE(seen.pasteProblem, pasteProblem);
+    QCOMPARE(seen.helpTexts, helpTexts);
+}
+
+void TestLanguages::everyLanguageIsComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : ProgramLanguage::translated()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void TestLanguages::everyLanguageIsComplete()
+{
+    QFETCH(QString, language);
+    const QStringList english = allOf(seenTexts());
+    const ProgramLanguage speaking(language);
+    const QStringList translated = allOf(seenTexts());
+    QCOMPARE(translated.size(), english.size());
+    // Texts that are the same in some language as in English.
+    const QStringList alike{"OK", "Menu", "Help", "Verdict"};
+    for (qsizetype index = 0; index < english.size(); ++index) {
+        const QString& text = translated[index];
+        const QByteArray which = english[index].toUtf8();
+        QVERIFY2(!text.trimmed().isEmpty(), which);
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%[1-9n]"))), which);
+        QVERIFY2(text != english[index] || alike.contains(text), which);
+    }
+}
+
+void TestLanguages::countsTakeTheLanguagesPluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<QString>("problem");
+    const QString order = QStringLiteral("x1 y1 x2 y2 x3 y3 x4 y4.");
+    QTest::newRow("en 1") << "" << 1 << "Found 1 number; a pair takes eight, in the order " + order;
+    QTest::newRow("en 9") << "" << 9
+                          << "Found 9 numbers; a pair takes eight, in the order " + order;
+    QTest::newRow("de 1") << "de" << 1
+                          << "1 Zahl gefunden; ein Paar braucht acht in der Reihenfolge " + order;
+    QTest::newRow("fr 0") << "fr" << 0
+                          << "0 nombre trouvé ; un couple en prend huit, dans l’ordre " + order;
+    QTest::newRow("fr 2") << "fr" << 2
+                          << "2 nombres trouvés ; un couple en prend huit, dans l’ordre " + order;
+    const QString russian = QStringLiteral("; пара — это восемь чисел в порядке ") + order;
+    QTest::newRow("ru 1") << "ru" << 1 << "Найдено 1 число" + russian;
+    QTest::newRow("ru 3") << "ru" << 3 << "Найдено 3 числа" + russian;
+    QTest::newRow("ru 5") << "ru" << 5 << "Найдено 5 чисел" + russian;
+    QTest::newRow("ru 21") << "ru" << 21 << "Найдено 21 число" + russian;
+    QTest::newRow("uk 12") << "uk" << 12
+                           << "Знайдено 12 чисел; пара — це вісім чисел у порядку " + order;
+}
+
+void TestLanguages::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, numbers);
+    QFETCH(QString, problem);
+    const ProgramLanguage speaking(language);
+    const std::string text = QStringList(numbers, QStringLiteral("7")).join(' ').toStdString();
+    QCOMPARE(QString::fromStdString(pairFromText(text).problem), problem);
+}
+
+void TestLanguages::whatOneLanguageCopiedAnotherPastes_data()
+{
+    QTest::addColumn<QString>("copiedIn");
+    QTest::addColumn<QString>("pastedIn");
+    const QStringList languages = QStringList{""} + ProgramLanguage::translated();
+    for (qsizetype index = 0; index < languages.size(); ++index) {
+        const QString& from = languages[index];
+        const QString& to = languages[(index + 1) % languages.size()];
+        QTest::newRow(
+            qPrintable((from.isEmpty() ? "en" : from) + " to " + (to.isEmpty() ? "en" : to)))
+            << from << to;
+    }
+    QTest::newRow("de to de") << "de"
+                              << "de";
+}
+
+void TestLanguages::whatOneLanguageCopiedAnotherPastes()
+{
+    QFETCH(QString, copiedIn);
+    QFETCH(QString, pastedIn);
+    const SegmentPair pair{{12, 34}, {256, 78}, {90, 123}, {301, 250}};
+    const QString text = ::copiedIn(copiedIn, pair);
+    QVERIFY2(text.contains("(12; 34)  (256; 78)"), qPrintable(text));
+    QCOMPARE(::pastedIn(pastedIn, text), pair);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"
