@@ -16,9 +16,11 @@ fail() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# No display of any kind: a program that tried to open a window would abort.
+# No display of any kind: a program that tried to open a window would abort. In English unless
+# LANGUAGE is given.
 without_display() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$vantrel" "$@" >"$work/out" 2>"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=C \
+    LANGUAGE="${LANGUAGE:-}" "$vantrel" "$@" >"$work/out" 2>"$work/err"
 }
 
 status=0
@@ -27,6 +29,19 @@ without_display --help || status=$?
 grep -q '^Usage: .*vantrel \[options\] \[X1 Y1 X2 Y2 X3 Y3 X4 Y4 | FILE\]$' "$work/out" ||
   fail "--help printed: $(cat "$work/out")"
 grep -q 'each x from 5 to 350, each y from 5 to' "$work/out" || fail "--help gives no ranges"
+
+# In the desktop's language, Qt's own lines too.
+status=0
+LANGUAGE=de without_display --help || status=$?
+[[ $status -eq 0 ]] || fail "German --help ended with $status: $(cat "$work/err")"
+grep -q '^Zeigt, ob sich zwei Strecken schneiden' "$work/out" &&
+  grep -q 'jedes x von 5 bis 350' "$work/out" &&
+  grep -q '^  -h, --help  *Zeigt Hilfe zu den Kommandozeilenoptionen an.$' "$work/out" ||
+  fail "German --help printed: $(cat "$work/out")"
+status=0
+LANGUAGE=fr without_display 1 2 3 || status=$?
+[[ $status -eq 2 && "$(cat "$work/err")" == "vantrel: 3 nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4." ]] ||
+  fail "French refusal ended with $status and said: $(cat "$work/err")"
 
 status=0
 without_display --help-all || status=$?

@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -181,6 +183,8 @@ private slots:
     void everyLanguageIsComplete();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
+    void theMenuEntryAndTheSoftwareCentresSpeakEachLanguage_data();
+    void theMenuEntryAndTheSoftwareCentresSpeakEachLanguage();
     void whatOneLanguageCopiedAnotherPastes_data();
     void whatOneLanguageCopiedAnotherPastes();
 };
@@ -492,6 +496,53 @@ void TestLanguages::countsTakeTheLanguagesPluralForms()
     const ProgramLanguage speaking(language);
     const std::string text = QStringList(numbers, QStringLiteral("7")).join(' ').toStdString();
     QCOMPARE(QString::fromStdString(pairFromText(text).problem), problem);
+}
+
+void TestLanguages::theMenuEntryAndTheSoftwareCentresSpeakEachLanguage_data()
+{
+    everyLanguageIsComplete_data();
+}
+
+void TestLanguages::theMenuEntryAndTheSoftwareCentresSpeakEachLanguage()
+{
+    QFETCH(QString, language);
+    QFile entryFile(QStringLiteral(DESKTOP_FILE));
+    QVERIFY(entryFile.open(QIODevice::ReadOnly));
+    const QStringList entry = QString::fromUtf8(entryFile.readAll()).split('\n');
+    for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+        const QString prefix = key + '[' + language + "]=";
+        const auto line = std::find_if(entry.begin(), entry.end(), [&prefix](const QString& l) {
+            return l.startsWith(prefix);
+        });
+        QVERIFY2(line != entry.end() && line->size() > prefix.size() + 3, qPrintable(prefix));
+    }
+    if (language == "de") {
+        QVERIFY(entry.contains("GenericName[de]=Betrachter für Streckenschnitte"));
+    }
+
+    // Each paragraph, item and summary of the description in English has one in the language.
+    QFile metadataFile(QStringLiteral(METAINFO_FILE));
+    QVERIFY(metadataFile.open(QIODevice::ReadOnly));
+    QMap<QString, int> english;
+    QMap<QString, int> translated;
+    QXmlStreamReader xml(&metadataFile);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QString name = xml.name().toString();
+        if (name != "p" && name != "li" && name != "summary") {
+            continue;
+        }
+        const auto lang = xml.attributes().value(QStringLiteral("xml:lang"));
+        if (lang.isEmpty()) {
+            ++english[name];
+        } else if (lang == language && !xml.readElementText().trimmed().isEmpty()) {
+            ++translated[name];
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(translated, english);
 }
 
 void TestLanguages::whatOneLanguageCopiedAnotherPastes_data()
