@@ -29,8 +29,7 @@ QString programFile(const QString& language)
 
 QStringList ProgramLanguage::translated()
 {
-    return {QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
-            QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("uk")};
+    return QStringLiteral(VANTREL_LANGUAGES).split(QLatin1Char(' '));
 }
 
 QString ProgramLanguage::chosenFrom(const QStringList& desktopLanguages)

@@ -6,7 +6,8 @@
 # The controls are found where the main window's form puts them. With a PICTURES folder it also
 # saves there the main window after Step 4 (main-window.png), the numbers shown over the status
 # line after Step 3 (step-numbers.png), the board with names and vectors after Step 1
-# (board-notes.png) and the numbers window then (numbers-window.png).
+# (board-notes.png) and the numbers window then (numbers-window.png), and the German main window
+# after Step 5 (main-window-de.png).
 set -euo pipefail
 
 vantrel=$1
@@ -238,4 +239,27 @@ app_pid=""
 if xdotool search --name 'Vantrel' >/dev/null 2>&1; then
   fail "a window was left after Exit"
 fi
+# In German, the desktop's language: the same window, its title translated.
+LANGUAGE=de env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-vantrel-test "$vantrel" \
+  2>"$work/vantrel-de.log" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel .von den Vantrel-Autoren.$' |
+  head -1)
+[[ -n "$window" ]] || fail "the German main window did not appear"
+info=$(xwininfo -id "$window")
+[[ "$(awk '/Width:/ {print $2}' <<<"$info") x $(awk '/Height:/ {print $2}' <<<"$info")" == \
+  "672 x 416" ]] || fail "the German window's client area differs: $info"
+press_button Button5 # Konstruieren
+expect_pixel 150 150 000000 "German Construct: first segment"
+for _ in 1 2 3 4 5; do
+  press_button Button4 # Schritt
+done
+expect_pixel 100 150 FF0000 "German Step 4: first rectangle"
+if [[ -n "$pictures" ]]; then
+  import -window "$window" "$pictures/main-window-de.png"
+fi
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
 echo "PASS: real-display session"
