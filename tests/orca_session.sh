@@ -227,10 +227,23 @@ before=$(($(heard) + 1))
 xdotool key ctrl+Next
 said_after "$before" "notification 2 of 2: Side by side: first segment from 10, 10 to 20, 20; second segment from 30, 10 to 40, 20[.]?" -E
 
+# In German, the desktop's language: Step's message in German words, as Orca reads it out.
+kill "$app"
+wait "$app" 2>/dev/null || true
+before=$(($(heard) + 1))
+LANGUAGE=de QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$vantrel" 100 100 200 200 50 220 \
+  150 80 2>>"$work/vantrel-orca.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]von' | head -1)
+[[ -n "$window" ]] || fail "the German main window did not appear"
+xdotool windowfocus "$window"
+said_after "$before" "Schritt push button."
+key Next "notification Schritt 1: Prüfe, ob das Kreuzprodukt von p3 minus p1 und p2 minus p1 mal das Kreuzprodukt von p4 minus p1 und p2 minus p1 höchstens null ist."
+
 if spoken | grep -qE '^Segments are (not )?crossing'; then
   fail "the hidden verdict label was read out"
 fi
 if spoken | grep -q ' = x[1-4], \| = y[1-4], '; then
   fail "a field was read twice, by its caption and its name"
 fi
-echo "Orca said each Step message and the numbers it adds, the fields once each by their names, and a lesson's pair with its place"
+echo "Orca said each Step message and the numbers it adds, the fields once each by their names, a lesson's pair with its place, and Step's message in German"
