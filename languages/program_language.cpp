@@ -37,12 +37,12 @@ QString ProgramLanguage::chosenFrom(const QStringList& desktopLanguages)
     const QStringList languages = translated();
     for (QString wanted : desktopLanguages) {
         wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString base = wanted.section(QLatin1Char('_'), 0, 0);
+        QString base = wanted.section(QLatin1Char('_'), 0, 0);
         if (base == QLatin1String("en") || base == QLatin1String("C")) {
             return {};
         }
         // "pt_BR" itself; "de_AT" by its language; "pt" alone, or "pt_PT", has no translation.
-        const QString region = wanted.section(QLatin1Char('_'), 0, 1);
+        QString region = wanted.section(QLatin1Char('_'), 0, 1);
         if (languages.contains(region)) {
             return region;
         }

@@ -291,19 +291,22 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Menu"}
         << QStringList{"Numbers of the test",
                        "Decided by both inequalities and the rectangles: the segments cross."}
-        << "Nothing was pasted. Found 3 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 "
-           "y3 x4 y4."
-        << QStringList{"Help",
-                       "This viewer shows if segments are crossing or not. Description of the "
-                       "algorithm is",
-                       "here.",
-                       "You can use one of three methods to define coordinates of segments:",
-                       "1. Press \"random\" to choose random coordinates; ",
-                       "2. Set up coordinates of segments and press \"Construct\";",
-                       "3. Set up four points by the way of pressing on special part of "
-                       "program`s window.",
-                       "Vantrel 1.1, by the Vantrel authors",
-                       "OK"};
+        << QStringLiteral("Nothing was pasted. Found 3 numbers; a pair takes eight, in the order "
+                          "x1 y1 x2 y2 x3 "
+                          "y3 x4 y4.")
+        << QStringList{
+               "Help",
+               QStringLiteral(
+                   "This viewer shows if segments are crossing or not. Description of the "
+                   "algorithm is"),
+               "here.",
+               "You can use one of three methods to define coordinates of segments:",
+               "1. Press \"random\" to choose random coordinates; ",
+               "2. Set up coordinates of segments and press \"Construct\";",
+               QStringLiteral("3. Set up four points by the way of pressing on special part of "
+                              "program`s window."),
+               "Vantrel 1.1, by the Vantrel authors",
+               "OK"};
 
     QTest::newRow("German")
         << "de"
@@ -319,13 +322,15 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Koordinaten der ersten Strecke:",
                        "Koordinaten der zweiten Strecke:"}
         << QStringList{"Schritt 1: Prüfe, ob (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 ist.",
-                       "Schritt 2: Die erste Ungleichung gilt. Prüfe, ob "
-                       "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 ist.",
-                       "Schritt 3: Beide Ungleichungen gelten. Prüfe, ob sich die Rechtecke "
-                       "überlappen.",
+                       QStringLiteral("Schritt 2: Die erste Ungleichung gilt. Prüfe, ob "
+                                      "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 ist."),
+                       QStringLiteral(
+                           "Schritt 3: Beide Ungleichungen gelten. Prüfe, ob sich die Rechtecke "
+                           "überlappen."),
                        "Schritt 4: Die Rechtecke überlappen sich.",
-                       "Schritt 5: Rechtecke überlappen, beide Ungleichungen gelten. Die Strecken "
-                       "schneiden sich."}
+                       QStringLiteral("Schritt 5: Rechtecke überlappen, beide Ungleichungen "
+                                      "gelten. Die Strecken "
+                                      "schneiden sich.")}
         << QStringList{"Schritt",
                        "Schritt zurück",
                        "Erklärung neu beginnen",
@@ -347,13 +352,16 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Hilfe",
                        "Beenden",
                        "Menü"}
-        << QStringList{"Zahlen des Tests", "Entschieden durch beide Ungleichungen und die "
-                                           "Rechtecke: Die Strecken schneiden sich."}
-        << "Nichts wurde eingefügt. 3 Zahlen gefunden; ein Paar braucht acht in der Reihenfolge "
-           "x1 y1 x2 y2 x3 y3 x4 y4."
+        << QStringList{"Zahlen des Tests",
+                       QStringLiteral("Entschieden durch beide Ungleichungen und die "
+                                      "Rechtecke: Die Strecken schneiden sich.")}
+        << QStringLiteral("Nichts wurde eingefügt. 3 Zahlen gefunden; ein Paar braucht acht in der "
+                          "Reihenfolge "
+                          "x1 y1 x2 y2 x3 y3 x4 y4.")
         << QStringList{"Hilfe",
-                       "Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird "
-                       "erklärt",
+                       QStringLiteral(
+                           "Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird "
+                           "erklärt"),
                        "hier.",
                        "Ein Paar lässt sich auf drei Arten festlegen:",
                        "1. Drücken Sie „Zufall“ für zufällige Koordinaten;",
@@ -376,13 +384,15 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Coordonnées du premier segment :",
                        "Coordonnées du second segment :"}
         << QStringList{"Étape 1 : on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0.",
-                       "Étape 2 : la première inégalité est vraie. On vérifie si "
-                       "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0.",
-                       "Étape 3 : les deux inégalités sont vraies. On vérifie si les rectangles "
-                       "se coupent.",
+                       QStringLiteral("Étape 2 : la première inégalité est vraie. On vérifie si "
+                                      "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0."),
+                       QStringLiteral("Étape 3 : les deux inégalités sont vraies. On vérifie si "
+                                      "les rectangles "
+                                      "se coupent."),
                        "Étape 4 : les rectangles se coupent.",
-                       "Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les "
-                       "segments se coupent."}
+                       QStringLiteral(
+                           "Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les "
+                           "segments se coupent.")}
         << QStringList{"Étape",
                        "Étape précédente",
                        "Recommencer l’explication",
@@ -404,10 +414,12 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Aide",
                        "Quitter",
                        "Menu"}
-        << QStringList{"Nombres du test", "Décidé par les deux inégalités et les rectangles : "
-                                          "les segments se coupent."}
-        << "Rien n’a été collé. 3 nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 "
-           "x2 y2 x3 y3 x4 y4."
+        << QStringList{"Nombres du test",
+                       QStringLiteral("Décidé par les deux inégalités et les rectangles : "
+                                      "les segments se coupent.")}
+        << QStringLiteral("Rien n’a été collé. 3 nombres trouvés ; un couple en prend huit, dans "
+                          "l’ordre x1 y1 "
+                          "x2 y2 x3 y3 x4 y4.")
         << QStringList{"Aide",
                        "Ce programme montre si des segments se coupent. L’algorithme est décrit",
                        "ici.",
