@@ -103,7 +103,7 @@ std::string questionText(Question question)
 {
     switch (question) {
     case Question::FirstSides:
-        //: Predict's question before Step 2; it fits the question window, 320 px wide, which wraps.
+        //: Predict's question before Step 2, in the question window, which wraps it.
         return translate("Predictions",
                          "Do p3 and p4 lie on different sides of the line through p1 and p2, or "
                          "on it?");
@@ -123,7 +123,7 @@ std::vector<std::string> answersTo(Question question)
     switch (question) {
     case Question::FirstSides:
     case Question::SecondSides:
-        //: Predict's answers, each on a button of the question window.
+        //: Predict's answers, each on a button of the question window: about 40 characters.
         return {translate("Predictions", "On different sides"),
                 translate("Predictions", "On the same side"),
                 translate("Predictions", "On the line")};

@@ -131,7 +131,7 @@ std::string formatPairText(Point a, Point b)
 
 std::string verdictText(const SegmentPair& pair)
 {
-    //: The verdict under the board, 361 px wide.
+    //: The verdict, which a screen reader reads, in a label 200 px wide: about 45 characters.
     return CrossingTest(pair) ? translate("Verdict", "Segments are crossing")
                               //: As above.
                               : translate("Verdict", "Segments are not crossing");

@@ -62,32 +62,33 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
     switch (stage) {
     case 1:
         //: p1 to p4 are the segments' ends, x the cross product, * times; keep the formula as it
-        //: is. The status line is 464 px wide: about 75 characters.
+        //: is. It fits the status line, 464 px wide: about 100 characters.
         return advance(2,
                        translate("StepExplanation",
                                  "Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
     case 2:
         if (first) {
-            //: Keep the formula as it is. The status line is 464 px wide: about 85 characters.
+            //: Keep the formula as it is. It fits the status line, 464 px wide: about 100
+            //: characters.
             return advance(3, translate("StepExplanation",
                                         "Step2: The first inequality is true. "
                                         "Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true."));
         }
         return conclude(2, Decision::FirstInequalityFails,
-                        //: The status line is 464 px wide: about 75 characters.
+                        //: The status line is 464 px wide: about 100 characters.
                         translate("StepExplanation",
                                   "Step2: The first inequality is not true. Segments are not "
                                   "crossing."));
     case 3:
         if (both) {
             //: The rectangles are the segments' bounding rectangles. The status line is 464 px
-            //: wide: about 75 characters.
+            //: wide: about 100 characters.
             return advance(4, translate("StepExplanation", "Step3: Both of inequalities are true. "
                                                            "Checking if rectangles are crossing."));
         }
         if (first) {
             return conclude(3, Decision::SecondInequalityFails,
-                            //: The status line is 464 px wide: about 75 characters.
+                            //: The status line is 464 px wide: about 100 characters.
                             translate("StepExplanation",
                                       "Step3: The second inequality is not true. Segments are not "
                                       "crossing."));
@@ -98,19 +99,19 @@ StepOutcome explainStage(int stage, const SegmentPair& pair)
             return stay(4);
         }
         if (rectanglesCross(pair)) {
-            //: The segments' bounding rectangles overlap.
+            //: The segments' bounding rectangles overlap. The status line: about 100 characters.
             return withRectangles(
                 advance(5, translate("StepExplanation", "Step4: Rectangles are crossing.")));
         }
         return withRectangles(
             conclude(4, Decision::RectanglesApart,
-                     //: The status line is 464 px wide: about 75 characters.
+                     //: The status line is 464 px wide: about 100 characters.
                      translate("StepExplanation",
                                "Step4: Rectangles are not crossing. Segments are not crossing.")));
     default: // 5, the conclusion
         if (CrossingTest(pair)) {
             return conclude(5, Decision::SegmentsCross,
-                            //: The status line is 464 px wide: about 80 characters.
+                            //: The status line is 464 px wide: about 100 characters.
                             translate("StepExplanation",
                                       "Step5: Rectangles are crossing, the first and second "
                                       "inequalities are true. Segments are crossing."));

@@ -12,7 +12,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     installHelpAccessibility();
     ui->setupUi(this);
-    //: %1 is the program's version, as 1.1.
+    //: %1 is the program's version, as 1.1. A line 186 px wide: about 40 characters.
     ui->Label3->setText(
         tr("Vantrel %1, by the Vantrel authors").arg(QStringLiteral(VANTREL_VERSION)));
     styleFixedWindow(*this, {587, 359});

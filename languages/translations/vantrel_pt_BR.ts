@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
-        <extracomment>Predict&apos;s question before Step 2; it fits the question window, 320 px wide, which wraps.</extracomment>
+        <extracomment>Predict&apos;s question before Step 2, in the question window, which wraps it.</extracomment>
         <translation>p3 e p4 estão em lados diferentes da reta que passa por p1 e p2, ou sobre ela?</translation>
     </message>
     <message>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>On different sides</source>
-        <extracomment>Predict&apos;s answers, each on a button of the question window.</extracomment>
+        <extracomment>Predict&apos;s answers, each on a button of the question window: about 40 characters.</extracomment>
         <translation>Em lados diferentes</translation>
     </message>
     <message>
@@ -597,7 +597,7 @@
     <name>SegmentCaptions</name>
     <message>
         <source>Coordinates of the first segment:</source>
-        <extracomment>Above the first segment&apos;s fields, 201 px wide. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
+        <extracomment>Beside the first segment&apos;s fields and its coordinates, 198 px wide: about 45 characters. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
         <translation>Coordenadas do primeiro segmento:</translation>
     </message>
     <message>
@@ -684,42 +684,42 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <name>StepExplanation</name>
     <message>
         <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
-        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. The status line is 464 px wide: about 75 characters.</extracomment>
+        <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 1: verificando se (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
-        <extracomment>Keep the formula as it is. The status line is 464 px wide: about 85 characters.</extracomment>
+        <extracomment>Keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 2: a primeira desigualdade vale. Verificando se (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is not true. Segments are not crossing.</source>
-        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 2: a primeira desigualdade não vale. Os segmentos não se cruzam.</translation>
     </message>
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
-        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 75 characters.</extracomment>
+        <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 3: as duas desigualdades valem. Verificando se os retângulos se cruzam.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
-        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 3: a segunda desigualdade não vale. Os segmentos não se cruzam.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are crossing.</source>
-        <extracomment>The segments&apos; bounding rectangles overlap.</extracomment>
+        <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
         <translation>Passo 4: os retângulos se cruzam.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
-        <extracomment>The status line is 464 px wide: about 75 characters.</extracomment>
+        <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 4: os retângulos não se cruzam. Os segmentos não se cruzam.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
-        <extracomment>The status line is 464 px wide: about 80 characters.</extracomment>
+        <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
         <translation>Passo 5: os retângulos se cruzam e as duas desigualdades valem. Os segmentos se cruzam.</translation>
     </message>
     <message>
@@ -833,6 +833,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <name>TForm1</name>
     <message>
         <source>Vantrel (by the Vantrel authors)</source>
+        <extracomment>The main window&apos;s title: about 120 characters.</extracomment>
         <translation>Vantrel (pelos autores do Vantrel)</translation>
     </message>
     <message>
@@ -841,26 +842,32 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Random</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Aleatório</translation>
     </message>
     <message>
         <source>Step</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Passo</translation>
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Limpar</translation>
     </message>
     <message>
         <source>Help</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Ajuda</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
         <source>Construct</source>
+        <extracomment>A button 105 px wide: about 20 characters.</extracomment>
         <translation>Construir</translation>
     </message>
     <message>
@@ -908,35 +915,42 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
+        <extracomment>Ends where the link that follows it, &quot;here.&quot;, begins: 390 px, about 85 characters.</extracomment>
         <translation>Este programa mostra se dois segmentos se cruzam. O algoritmo é descrito</translation>
     </message>
     <message>
         <source>here.</source>
+        <extracomment>The link to the page on the algorithm, after the sentence before it: about 6 characters.</extracomment>
         <translation>aqui.</translation>
     </message>
     <message>
         <source>You can use one of three methods to define coordinates of segments:</source>
+        <extracomment>A line 402 px wide: about 90 characters.</extracomment>
         <translation>Um par pode ser definido de três maneiras:</translation>
     </message>
     <message>
         <source>1. Press &quot;random&quot; to choose random coordinates; </source>
+        <extracomment>A line 288 px wide: about 62 characters.</extracomment>
         <translation>1. Pressione &quot;Aleatório&quot; para coordenadas ao acaso;</translation>
     </message>
     <message>
         <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
+        <extracomment>A line 336 px wide: about 75 characters.</extracomment>
         <translation>2. Digite as coordenadas e pressione &quot;Construir&quot;;</translation>
     </message>
     <message>
         <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
+        <extracomment>A line that ends at the window&apos;s edge: 425 px, about 95 characters.</extracomment>
         <translation>3. Clique em quatro pontos do quadro da janela.</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 97 px wide: about 18 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Vantrel %1, by the Vantrel authors</source>
-        <extracomment>%1 is the program&apos;s version, as 1.1.</extracomment>
+        <extracomment>%1 is the program&apos;s version, as 1.1. A line 186 px wide: about 40 characters.</extracomment>
         <translation>Vantrel %1, pelos autores do Vantrel</translation>
     </message>
 </context>
@@ -955,7 +969,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
-        <extracomment>The verdict under the board, 361 px wide.</extracomment>
+        <extracomment>The verdict, which a screen reader reads, in a label 200 px wide: about 45 characters.</extracomment>
         <translation>Os segmentos se cruzam</translation>
     </message>
     <message>
