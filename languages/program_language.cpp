@@ -79,20 +79,25 @@ ProgramLanguage::~ProgramLanguage()
     QCoreApplication::removeTranslator(&englishPlurals);
 }
 
-std::vector<std::string> segmentCaptionsInEveryLanguage()
+const std::vector<std::string>& segmentCaptionsInEveryLanguage()
 {
-    std::vector<std::string> captions(englishSegmentCaptions.begin(), englishSegmentCaptions.end());
-    for (const QString& language : ProgramLanguage::translated()) {
-        QTranslator translator;
-        if (!translator.load(programFile(language), folder)) {
-            continue;
-        }
-        for (const char* caption : englishSegmentCaptions) {
-            const QString translatedCaption = translator.translate("SegmentCaptions", caption);
-            if (!translatedCaption.isEmpty()) {
-                captions.push_back(translatedCaption.toStdString());
+    // Read from the translations once, at the first paste: they do not change while the program
+    // runs.
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> all(englishSegmentCaptions.begin(), englishSegmentCaptions.end());
+        for (const QString& language : ProgramLanguage::translated()) {
+            QTranslator translator;
+            if (!translator.load(programFile(language), folder)) {
+                continue;
+            }
+            for (const char* caption : englishSegmentCaptions) {
+                const QString translatedCaption = translator.translate("SegmentCaptions", caption);
+                if (!translatedCaption.isEmpty()) {
+                    all.push_back(translatedCaption.toStdString());
+                }
             }
         }
-    }
+        return all;
+    }();
     return captions;
 }

@@ -42,4 +42,4 @@ private:
 
 // The two segments' captions in English and in every language translated, which a paste passes
 // over, so that what was copied in one language is read in another.
-std::vector<std::string> segmentCaptionsInEveryLanguage();
+const std::vector<std::string>& segmentCaptionsInEveryLanguage();
