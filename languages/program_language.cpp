@@ -55,15 +55,15 @@ QString ProgramLanguage::chosenFrom(const QStringList& desktopLanguages)
 
 ProgramLanguage::ProgramLanguage() : ProgramLanguage(chosenFrom(QLocale::system().uiLanguages())) {}
 
-ProgramLanguage::ProgramLanguage(const QString& language) : code(language)
+ProgramLanguage::ProgramLanguage(const QString& language)
 {
     // English's plural forms lie under every language, so that "1 pair" is never "1 pairs".
     if (englishPlurals.load(programFile(QStringLiteral("en")), folder)) {
         QCoreApplication::installTranslator(&englishPlurals);
     }
-    if (!code.isEmpty() && program.load(programFile(code), folder)) {
+    if (!language.isEmpty() && program.load(programFile(language), folder)) {
         QCoreApplication::installTranslator(&program);
-        if (qt.load(QStringLiteral("qtbase_%1").arg(code),
+        if (qt.load(QStringLiteral("qtbase_%1").arg(language),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qt);
         }

@@ -30,11 +30,7 @@ public:
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
-    // "" for English, else the code of the language spoken.
-    const QString& language() const { return code; }
-
 private:
-    QString code;
     QTranslator englishPlurals;
     QTranslator program;
     QTranslator qt;
