@@ -70,6 +70,14 @@ void putIntoFields(Ui::TForm1& form, const SegmentPair& pair)
     form.SpinEdit8->setValue(pair.p4.y);
 }
 
+SegmentPair pairInFields(const Ui::TForm1& form)
+{
+    return {{form.SpinEdit1->value(), form.SpinEdit5->value()},
+            {form.SpinEdit2->value(), form.SpinEdit6->value()},
+            {form.SpinEdit3->value(), form.SpinEdit7->value()},
+            {form.SpinEdit4->value(), form.SpinEdit8->value()}};
+}
+
 QWidget* switchedControl(const Ui::TForm1& form, Control control)
 {
     switch (control) {

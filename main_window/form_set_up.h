@@ -18,6 +18,8 @@ class TForm1;
 void setUpForm(Ui::TForm1& form, QWidget& window);
 
 void putIntoFields(Ui::TForm1& form, const SegmentPair& pair);
+// The pair the coordinate fields hold.
+SegmentPair pairInFields(const Ui::TForm1& form);
 
 // The form's control that the enable rules name.
 QWidget* switchedControl(const Ui::TForm1& form, Control control);

@@ -12,6 +12,7 @@
 #include "end_moves.h"
 #include "example_pairs.h"
 #include "explanation_history.h"
+#include "explanation_rewind.h"
 #include "explanation_views.h"
 #include "figure_saves.h"
 #include "form_set_up.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
     figureSaves = new FigureSaves(*this, *ui->Image1, *exchange, viewerState, *views, *texts,
                                   lessons->walk(), *commands, *announcer);
     presentation = new PresentationMode(*this, *ui->Image1, *commands);
+    rewind = new ExplanationRewind(*history, *predictor, *announcer, this);
     connectControls();
     connectCommands();
     commands->describeKeysOn(*ui->Button4, *ui->Button5, *ui->Button6, *ui->Button3);
@@ -78,8 +80,6 @@ void TForm1::connectCommands()
         connect(commands->action(command), &QAction::triggered, this, handler);
     };
     run(Command::Step, &TForm1::Button4Click);
-    run(Command::StepBack, &TForm1::stepBack);
-    run(Command::Restart, &TForm1::restartExplanation);
     run(Command::Paste, &TForm1::pastePair);
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
@@ -98,6 +98,11 @@ void TForm1::connectCommands()
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
     connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
     connect(moveMode, &MoveMode::moveAsked, this, &TForm1::moveEnd);
+    connect(commands->action(Command::StepBack), &QAction::triggered, rewind,
+            &ExplanationRewind::stepBack);
+    connect(commands->action(Command::Restart), &QAction::triggered, rewind,
+            &ExplanationRewind::restart);
+    connect(rewind, &ExplanationRewind::returnedTo, this, &TForm1::showExplanation);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -231,33 +236,16 @@ void TForm1::constructFromFields()
     texts->setStatus({});
 
     resetBoard(*ui->Image1);
-    SegmentPair& pair = viewerState.pair;
-    pair.p1.x = ui->SpinEdit1->value();
-    pair.p2.x = ui->SpinEdit2->value();
-    pair.p1.y = ui->SpinEdit5->value();
-    pair.p2.y = ui->SpinEdit6->value();
-    pair.p3.x = ui->SpinEdit3->value();
-    pair.p4.x = ui->SpinEdit4->value();
-    pair.p3.y = ui->SpinEdit7->value();
-    pair.p4.y = ui->SpinEdit8->value();
+    viewerState.pair = pairInFields(*ui);
     texts->showSegment(1, viewerState.pair);
     texts->showSegment(2, viewerState.pair);
-    drawPair(*ui->Image1, pair);
+    drawPair(*ui->Image1, viewerState.pair);
 }
 
-// Help: bring up the help window unless it is already shown, minimised or not.
+// Help: the help window brought up.
 void TForm1::Button6Click()
 {
-    if (!helpWindow) {
-        return;
-    }
-    QWidget& help = helpWindow();
-    if (!help.isHidden()) {
-        return;
-    }
-    help.show();
-    help.raise();
-    help.activateWindow();
+    helpWindow.open();
 }
 
 // The pointer over the board moves the point that the next click fixes.
@@ -330,26 +318,6 @@ void TForm1::moveEnd(End end, Point to)
     moveMode->moved(end, holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
 }
 
-// Step back (Backspace): the explanation as it stood one press of Step ago.
-void TForm1::stepBack()
-{
-    if (const ExplanationState* before = history->stepBack()) {
-        predictor->forgetFrom(before->StepState);
-        showExplanation(*before);
-        announcer->saySteppedBack(before->StepState, before->status);
-    }
-}
-
-// Back to where the explanation stood when the pair was defined.
-void TForm1::restartExplanation()
-{
-    if (const ExplanationState* first = history->restart()) {
-        predictor->forgetFrom(1);
-        showExplanation(*first);
-        announcer->sayRestarted();
-    }
-}
-
 // Ctrl+V: a pair from a worksheet or a colleague, or one that Ctrl+C copied.
 void TForm1::pastePair()
 {
@@ -417,6 +385,7 @@ ExplanationState TForm1::explanationNow() const
             views->explained(),    ui->Image1->canvas(), ui->Image1->notes()};
 }
 
+// Step back (Backspace) and Restart: a state the explanation passed through, shown again.
 void TForm1::showExplanation(const ExplanationState& state)
 {
     viewerState.StepState = state.StepState;

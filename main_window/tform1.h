@@ -6,6 +6,7 @@
 #include "board_notes.h"
 #include "enable_rules.h"
 #include "focus_parking.h"
+#include "help_window_opener.h"
 #include "viewer_state.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ class FigureSaves;
 class StepPredictor;
 class EnabledControls;
 class ExplanationHistory;
+class ExplanationRewind;
 class ExplanationViews;
 class LessonCommands;
 class WindowCommands;
@@ -47,7 +49,10 @@ public:
 
     const ViewerState& state() const { return viewerState; }
     // Help asks this for the help window, which it may make on the first request.
-    void setHelpWindowSource(std::function<QWidget&()> source) { helpWindow = std::move(source); }
+    void setHelpWindowSource(std::function<QWidget&()> source)
+    {
+        helpWindow.setSource(std::move(source));
+    }
     // Random asks this for each new pair; tests put a fixed source here.
     void setRandomPairSource(std::function<SegmentPair()> source)
     {
@@ -86,8 +91,6 @@ private:
     void constructFromFields();
     void moveEnd(End end, Point to);
     void moveTheEnds(bool on);
-    void stepBack();
-    void restartExplanation();
     void pastePair();
     void copyBoard();
 
@@ -108,7 +111,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     ViewerState viewerState;
     std::unique_ptr<WindowTexts> texts;
-    std::function<QWidget&()> helpWindow;
+    HelpWindowOpener helpWindow;
     std::function<SegmentPair()> randomPairSource;
     FocusParking focusParking{*this};
     std::unique_ptr<ExplanationHistory> history;
@@ -122,4 +125,5 @@ private:
     LessonCommands* lessons = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
+    ExplanationRewind* rewind = nullptr;
 };
