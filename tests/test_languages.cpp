@@ -466,7 +466,7 @@ void TestLanguages::everyLanguageIsComplete()
     const QStringList translated = allOf(seenTexts());
     QCOMPARE(translated.size(), english.size());
     // Texts that are the same in some language as in English.
-    const QStringList alike{"OK", "Menu", "Help", "Verdict"};
+    const QStringList alike{"OK", "Menu"};
     for (qsizetype index = 0; index < english.size(); ++index) {
         const QString& text = translated[index];
         const QByteArray which = english[index].toUtf8();
