@@ -17,6 +17,10 @@ fail() {
   echo "FAIL: $*"
   echo "Orca said:"
   spoken | sed 's/^/  /'
+  echo "Vantrel printed:"
+  sed 's/^/  /' "$work"/vantrel-orca.log 2>/dev/null || true
+  echo "The last keys Orca was given:"
+  grep -E '^vvvvv PROCESS ATSPI_KEY' "$log" 2>/dev/null | tail -n 12 | sed 's/^/  /' || true
   exit 1
 }
 # What Orca has said so far, an utterance a line, keys left out; the lines of an utterance that
@@ -33,18 +37,47 @@ spoken() {
 # Waits until Orca has said the utterance, counting from the given line of what it said; with a
 # third argument -E, an utterance that the extended regular expression matches whole.
 said_after() {
-  local from=$1 utterance=$2 kind=${3:--F} deadline=$((SECONDS + 10))
+  local from=$1 utterance=$2 kind=${3:--F} deadline=$((SECONDS + 30))
   until spoken | tail -n +"$from" | grep -qx "$kind" -- "$utterance"; do
     ((SECONDS < deadline)) || fail "Orca did not say \"$utterance\""
     sleep 0.1
   done
 }
 heard() { spoken | wc -l; }
+# Qt hands each key to the screen reader before it uses it, and matches Orca's answers to its keys
+# in order; when an answer is late, as it often is on a busy machine, the answers after it can be
+# taken for later keys, and a key that Orca consumes (the review keys) can swallow one of them.
+# A person waits for the speech; the session waits too, until Orca has handled the release of each
+# key of the press (a key whose release goes to no window of Vantrel's ends the wait in 3 s).
+keys_released() { grep -c '^^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT' "$log" || true; }
+press() {
+  local before keys=$(($(tr -cd + <<<"$1" | wc -c) + 1)) deadline=$((SECONDS + 3))
+  before=$(keys_released)
+  xdotool key "$1"
+  while (($(keys_released) < before + keys && SECONDS < deadline)); do sleep 0.05; done
+  sleep 0.15 # for Vantrel to take the answer, late on a loaded machine
+}
 key() {
   local before
   before=$(($(heard) + 1))
-  xdotool key "$1"
+  press "$1"
   said_after "$before" "$2"
+}
+# Closes a dialog with a key and gives the main window the keys again. The dialog takes the key
+# only once the display gives it the keys, and the main window takes them back only once the
+# dialog has closed: a loaded machine is slow to do either, and a key meant for the main window
+# would be lost, or a key meant for the dialog reach the main window.
+close_dialog() {
+  local key=$1 title=$2 dialog deadline=$((SECONDS + 10))
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
+  [[ -n "$dialog" ]] || fail "the window \"$title\" is not shown"
+  xdotool windowfocus --sync "$dialog"
+  press "$key"
+  while xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "the window \"$title\" did not close"
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$window"
 }
 
 SPEECHD_ADDRESS="unix_socket:$work/no-speech-synthesizer" /usr/bin/python3 \
@@ -67,7 +100,7 @@ said_after 1 "Exit push button."
 key Tab "Random push button."
 # Random's pair, which the fields do not show, in words.
 before=$(($(heard) + 1))
-xdotool key space
+press space
 number="[0-9]{1,3}"
 said_after "$before" "notification first segment from $number, $number to $number, $number; second segment from $number, $number to $number, $number[.]" -E
 key Tab "Step push button." # which the pair enabled
@@ -113,7 +146,7 @@ steps=(
 )
 for ((row = 0; row < ${#steps[@]}; row += 3)); do
   before=$(($(heard) + 1))
-  xdotool key space
+  press space
   said_after "$before" "notification ${steps[row]}"
   said_after "$before" "${steps[row + 1]}"
   sleep 0.3 # anything more that the press makes Orca say
@@ -133,11 +166,11 @@ done
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
 
 # The numbers window (F2) with Orca's review keys, line by line: the current line, then the next.
-xdotool key F2
+press F2
 said_after 1 "Numbers of the test dialog."
 key KP_Up "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
 key KP_Prior "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000"
-xdotool key Escape
+close_dialog Escape '^Numbers of the test'
 
 # Commands that change little on the screen say what they did.
 key BackSpace "notification Stepped back to Step 4. Step4: Rectangles are crossing."
@@ -145,25 +178,14 @@ key F3 "notification Names and vectors shown."
 
 # The help window (F1) read as it opens, its first sentence whole, and the focus on OK.
 before=$(($(heard) + 1))
-xdotool key F1
+press F1
 said_after "$before" "Help dialog This viewer shows if segments are crossing or not. Description of the algorithm is here[.] You can use one of three methods to define coordinates of segments: 1[.] Press \"random\" to choose random coordinates;  2[.] Set up coordinates of segments and press \"Construct\"; 3[.] Set up four points by the way of pressing on special part of program\`s window[.] Vantrel [0-9.]+, by the Vantrel authors[.]" -E
 said_after "$before" "OK push button."
 
-# Return goes to the help window only once the display gives it the keys, and the main window
-# takes them back only once it has closed: a loaded machine is slow to do either, and a Return
-# that reached the main window would press its Step.
-help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Help' | head -1)
-[[ -n "$help" ]] || fail "the help window is not shown"
-xdotool windowfocus --sync "$help"
-xdotool key Return
-deadline=$((SECONDS + 10))
-while xdotool search --onlyvisible --name '^Help' >/dev/null 2>&1; do
-  ((SECONDS < deadline)) || fail "the help window did not close"
-  sleep 0.1
-done
+# A Return that reached the main window would press its Step.
+close_dialog Return '^Help'
 # The window's menu from the keyboard: spoken as it opens, on its first entry, and each entry with
 # its key; a checkable one checked or not.
-xdotool windowfocus --sync "$window"
 key shift+F10 "Step PgDown."
 key Down "Step back Backspace."
 key Down "Restart the explanation home."
@@ -175,7 +197,7 @@ key Down "Previous pair Ctrl+PgUp."
 key Down "Names and vectors checked F3."
 key Down "Numbers of the test F2."
 said_after "$(heard)" "not checked."
-xdotool key Escape
+press Escape
 
 # Moving the ends from the keyboard: the board after the last field says which end the keys move;
 # p3 moved right along y = 220 reaches the line through p1 and p2 at x 220, which is said.
@@ -184,7 +206,7 @@ key F4 "notification Moving the ends: drag an end on the board, or on the board 
 before=$(($(heard) + 1))
 for _ in $(seq 16); do # once round the window at the most
   lines=$(heard)
-  xdotool key Tab
+  press Tab
   deadline=$((SECONDS + 5))
   while (($(heard) == lines && SECONDS < deadline)); do sleep 0.1; done
   sleep 0.5
@@ -192,11 +214,13 @@ for _ in $(seq 16); do # once round the window at the most
 done
 said_after "$before" "notification p1 chosen, at x 100, y 100."
 key 3 "notification p3 chosen, at x 50, y 220."
-before=$(($(heard) + 1))
-for _ in $(seq 17); do
-  xdotool key shift+Right
-  sleep 0.5 # a student's pace, each place said
+for x in $(seq 60 10 210); do # each place said, and at 220:
+  before=$(($(heard) + 1))
+  press shift+Right
+  said_after "$before" "notification p3 at x $x, y 220[.].*" -E
 done
+before=$(($(heard) + 1))
+press shift+Right
 said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
 
 # Predicting each step: the question before Step 2 spoken with its answers and their keys, the
@@ -205,7 +229,7 @@ key F6 "notification Predicting each step: Step asks first what the stage will t
 key Home "notification Explanation restarted: Step1 comes next."
 key Next "notification Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
 before=$(($(heard) + 1))
-xdotool key Next
+press Next
 said_after "$before" "notification Do p3 and p4 lie on different sides of the line through p1 and p2, or on it? 1: On different sides. 2: On the same side. 3: On the line."
 said_after "$before" "1: On different sides push button."
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
@@ -224,7 +248,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]' | 
 xdotool windowfocus "$window"
 said_after "$before" "Step push button."
 before=$(($(heard) + 1))
-xdotool key ctrl+Next
+press ctrl+Next
 said_after "$before" "notification 2 of 2: Side by side: first segment from 10, 10 to 20, 20; second segment from 30, 10 to 40, 20[.]?" -E
 
 # In German, the desktop's language: Step's message in German words, as Orca reads it out.
