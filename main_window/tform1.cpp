@@ -11,6 +11,7 @@
 #include "enabled_controls.h"
 #include "end_moves.h"
 #include "example_pairs.h"
+#include "explanation_flow.h"
 #include "explanation_history.h"
 #include "explanation_rewind.h"
 #include "explanation_views.h"
@@ -50,6 +51,8 @@ TForm1::TForm1(QWidget* parent)
                                   lessons->walk(), *commands, *announcer);
     presentation = new PresentationMode(*this, *ui->Image1, *commands);
     rewind = new ExplanationRewind(*history, *predictor, *announcer, this);
+    flow = new ExplanationFlow(*ui, viewerState, *texts, *enabled, *history, *views, *moveMode,
+                               *predictor, lessons->walk(), *presentation, focusParking, this);
     connectControls();
     connectCommands();
     commands->describeKeysOn(*ui->Button4, *ui->Button5, *ui->Button6, *ui->Button3);
@@ -96,13 +99,13 @@ void TForm1::connectCommands()
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this, &TForm1::moveTheEnds);
     connect(commands->action(Command::Predict), &QAction::toggled, this, &TForm1::predictEachStep);
-    connect(predictor, &StepPredictor::stageAnswered, this, &TForm1::performStep);
+    connect(predictor, &StepPredictor::stageAnswered, flow, &ExplanationFlow::step);
     connect(moveMode, &MoveMode::moveAsked, this, &TForm1::moveEnd);
     connect(commands->action(Command::StepBack), &QAction::triggered, rewind,
             &ExplanationRewind::stepBack);
     connect(commands->action(Command::Restart), &QAction::triggered, rewind,
             &ExplanationRewind::restart);
-    connect(rewind, &ExplanationRewind::returnedTo, this, &TForm1::showExplanation);
+    connect(rewind, &ExplanationRewind::returnedTo, flow, &ExplanationFlow::returnTo);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -185,41 +188,8 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     if (!predictor->askFirst()) {
-        performStep();
+        flow->step();
     }
-}
-
-void TForm1::performStep()
-{
-    const StepOutcome outcome = performStage();
-    showExplained(outcome.explained);
-    history->record(explanationNow());
-    // Last, so that at a conclusion it comes after the focus has moved to the window.
-    if (outcome.status) {
-        ui->Label16->announce();
-    }
-}
-
-// The stage that Step performs next, on the board, the status line and the verdict; its numbers
-// and notes are the caller's to show.
-StepOutcome TForm1::performStage()
-{
-    StepOutcome outcome = explainStage(viewerState.StepState, viewerState.pair);
-    if (outcome.drawsRectangles) {
-        drawBoundingRectangles(*ui->Image1, viewerState.pair);
-    }
-    if (outcome.status) {
-        texts->setStatus(*outcome.status);
-    }
-    viewerState.StepState = outcome.nextStage;
-    if (outcome.concludes()) {
-        enabled->apply(enableRules::conclusion);
-    }
-
-    texts->showSegment(2, viewerState.pair);
-    texts->showSegment(1, viewerState.pair);
-    texts->showVerdict(viewerState.pair);
-    return outcome;
 }
 
 // Construct: the pair typed into the fields.
@@ -284,7 +254,7 @@ void TForm1::Image1Click()
         texts->showVerdict(viewerState.pair);
         pairDefined({});
     } else {
-        showExplained(views->explained()); // the ends still to place
+        flow->showAgain(); // the ends still to place
     }
 }
 
@@ -306,15 +276,7 @@ void TForm1::moveEnd(End end, Point to)
 
     putIntoFields(*ui, moved);
     constructFromFields();
-    viewerState.StepState = 1;
-    Explained explained = explainedBefore(1);
-    history->start(explanationAt(explained));
-    for (int stage = 1; stage <= holding; ++stage) {
-        explained = performStage().explained;
-        history->record(explanationAt(explained));
-    }
-    showExplained(explained);
-    predictor->forgetFrom(viewerState.StepState);
+    flow->takeAgainThrough(holding);
     moveMode->moved(end, holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
 }
 
@@ -360,61 +322,18 @@ void TForm1::pairDefined(const std::string& name)
     announcer->sayPair(viewerState.pair, lessons->walk().caseOf(viewerState.pair));
 }
 
-// A new pair, or Clear: Random, Construct and Clear leave the stage as it is, and the numbers and
-// notes follow the new pair there; Step back goes no further back than this.
+// A new pair, or Clear: Random, Construct and Clear leave the stage of the explanation as it is.
 void TForm1::startAfresh()
 {
-    showExplained(explainedBefore(viewerState.StepState));
     showWhetherTheBoardTakesPoints();
-    history->start(explanationNow());
-    moveMode->follow();
-    predictor->forgetFrom(1);
-}
-
-// The state as a move takes the explanation again, before its names and vectors are placed.
-ExplanationState TForm1::explanationAt(const Explained& explained) const
-{
-    return {viewerState.StepState, texts->status(),
-            texts->verdict(),      explained,
-            ui->Image1->canvas(),  {}};
-}
-
-ExplanationState TForm1::explanationNow() const
-{
-    return {viewerState.StepState, texts->status(),      texts->verdict(),
-            views->explained(),    ui->Image1->canvas(), ui->Image1->notes()};
-}
-
-// Step back (Backspace) and Restart: a state the explanation passed through, shown again.
-void TForm1::showExplanation(const ExplanationState& state)
-{
-    viewerState.StepState = state.StepState;
-    ui->Image1->setCanvas(state.canvas);
-    texts->setStatus(state.status);
-    texts->setVerdict(state.verdict);
-    showExplained(state.explained, state.notes);
-    moveMode->follow();
-    // Every state but the last had Step to press next.
-    enabled->apply(enableRules::stepTakenBack);
-    focusParking.resumeAt(ui->Button4);
-}
-
-void TForm1::showExplained(const Explained& explained, const BoardNotes& placed)
-{
-    const std::optional<SegmentPair> shown = shownPair(viewerState);
-    const LessonWalk& walk = lessons->walk();
-    views->setPlace(QString::fromStdString(shown ? walk.placeOf(*shown).value_or("") : ""));
-    views->show(viewerState, explained, placed);
-    moveMode->setSidesKept(views->explained().partsShown() < views->explained().partsAsked());
-    presentation->showCase(QString::fromStdString(shown ? walk.caseOf(*shown) : ""),
-                           QString::fromStdString(texts->status()));
+    flow->beginAfresh();
 }
 
 // F6: each press of Step asks first; what the part asked will answer waits for the answer.
 void TForm1::predictEachStep(bool on)
 {
     predictor->setOn(on);
-    showExplained(views->explained());
+    flow->showAgain();
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "board_notes.h"
 #include "enable_rules.h"
 #include "focus_parking.h"
 #include "help_window_opener.h"
@@ -23,15 +22,13 @@ class PresentationMode;
 class FigureSaves;
 class StepPredictor;
 class EnabledControls;
+class ExplanationFlow;
 class ExplanationHistory;
 class ExplanationRewind;
 class ExplanationViews;
 class LessonCommands;
 class WindowCommands;
 class WindowTexts;
-struct ExplanationState;
-struct Explained;
-struct StepOutcome;
 
 namespace Ui {
 class TForm1;
@@ -85,8 +82,6 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
-    void performStep();
-    StepOutcome performStage();
     void predictEachStep(bool on);
     void constructFromFields();
     void moveEnd(End end, Point to);
@@ -101,11 +96,6 @@ private:
     void startAfresh();
     void defineNamed(const SegmentPair& pair, const std::string& name);
     void pairDefined(const std::string& name);
-    ExplanationState explanationAt(const Explained& explained) const;
-    ExplanationState explanationNow() const;
-    void showExplanation(const ExplanationState& state);
-    // Where the names and vectors were placed for it before, they are shown there.
-    void showExplained(const Explained& explained, const BoardNotes& placed = {});
     void showWhetherTheBoardTakesPoints();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -126,4 +116,5 @@ private:
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
     ExplanationRewind* rewind = nullptr;
+    ExplanationFlow* flow = nullptr;
 };
