@@ -17,9 +17,8 @@ struct ApplicationIdentity
 };
 
 // The program's two windows: the application named and its language chosen first, then the main
-// window; the help
-// window is made, hidden, when the user first asks for it, so that start-up does not wait for
-// a window it may never show.
+// window; the help window is made, hidden, when the user first asks for it, so that start-up does
+// not wait for a window it may never show.
 struct StartUp
 {
     StartUp();

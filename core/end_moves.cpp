@@ -50,9 +50,9 @@ std::string endMovedInWords(End end, const SegmentPair& before, const SegmentPai
     const Point at = pointAt(after, end);
     const std::string sides = sidesChanged(before, after);
     //: Said as an end is moved: %1 is its name, as p3, %2 its x and %3 its y.
-    const std::string moved = filledIn(
-        translate("EndMoves", "%1 at x %2, y %3."),
-        {"p" + std::to_string(pointNumber(end)), std::to_string(at.x), std::to_string(at.y)});
+    const std::string moved =
+        filledIn(translate("EndMoves", "%1 at x %2, y %3."),
+                 {pointName(end), std::to_string(at.x), std::to_string(at.y)});
     return sides.empty() ? moved : moved + " " + sides;
 }
 

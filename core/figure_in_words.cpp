@@ -17,19 +17,19 @@ std::string at(Point p)
                     {std::to_string(p.x), std::to_string(p.y)});
 }
 
-std::string range(std::int32_t a, std::int32_t b)
-{
-    //: A range of coordinates, as "100 to 200".
-    return filledIn(translate("FigureInWords", "%1 to %2"),
-                    {std::to_string(std::min(a, b)), std::to_string(std::max(a, b))});
-}
+} // namespace
 
 std::string pointName(End end)
 {
     return "p" + std::to_string(pointNumber(end));
 }
 
-} // namespace
+std::string rangeInWords(std::int32_t a, std::int32_t b)
+{
+    //: A range of coordinates, as "100 to 200".
+    return filledIn(translate("FigureInWords", "%1 to %2"),
+                    {std::to_string(std::min(a, b)), std::to_string(std::max(a, b))});
+}
 
 std::string sidesInWords(const SegmentPair& pair, int inequality)
 {
@@ -93,11 +93,11 @@ FigureInWords figureInWords(const SegmentPair& pair, const Explained& explained)
         //: %1 is the x range, %2 the y range, as "100 to 200".
         figure.parts.push_back(
             {filledIn(translate("FigureInWords", "first segment's bounding rectangle, x %1, y %2"),
-                      {range(pair.p1.x, pair.p2.x), range(pair.p1.y, pair.p2.y)}),
+                      {rangeInWords(pair.p1.x, pair.p2.x), rangeInWords(pair.p1.y, pair.p2.y)}),
              pair.p1, pair.p2});
         figure.parts.push_back(
             {filledIn(translate("FigureInWords", "second segment's bounding rectangle, x %1, y %2"),
-                      {range(pair.p3.x, pair.p4.x), range(pair.p3.y, pair.p4.y)}),
+                      {rangeInWords(pair.p3.x, pair.p4.x), rangeInWords(pair.p3.y, pair.p4.y)}),
              pair.p3, pair.p4});
         words += ' ';
         words += rectanglesCross(pair)

@@ -6,8 +6,15 @@
 #include "segment_pair.h"
 #include "step_explanation.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// An end by the name the explanation gives it: "p3".
+std::string pointName(End end);
+
+// A range of coordinates, the lower first: "100 to 200".
+std::string rangeInWords(std::int32_t a, std::int32_t b);
 
 // One thing on the board as a screen reader names it, and where it lies in board pixels: an end at
 // a point (from and to alike), a segment between its ends, a rectangle between two corners.

@@ -50,18 +50,11 @@ std::string sidesReason(const SegmentPair& pair, std::size_t inequality)
     }
 }
 
-std::string range(std::int32_t a, std::int32_t b)
-{
-    //: A range of coordinates, as "100 to 200".
-    return filledIn(translate("Predictions", "%1 to %2"),
-                    {std::to_string(std::min(a, b)), std::to_string(std::max(a, b))});
-}
-
 std::string rangesReason(std::string_view overlapping, std::string_view apart, std::int32_t a1,
                          std::int32_t a2, std::int32_t b1, std::int32_t b2)
 {
     return filledIn(rangesOverlap(a1, a2, b1, b2) ? overlapping : apart,
-                    {range(a1, a2), range(b1, b2)});
+                    {rangeInWords(a1, a2), rangeInWords(b1, b2)});
 }
 
 std::string rectanglesReason(const SegmentPair& pair)

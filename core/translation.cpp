@@ -3,8 +3,6 @@
 
 #include "translation.h"
 
-#include <vector>
-
 namespace {
 
 std::string inEnglish(const char*, const char* text, const char*, int count)
@@ -37,13 +35,13 @@ std::string translate(const char* context, const char* english, const char* disa
 
 std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
-    const std::vector<std::string_view> values(arguments);
+    const std::string_view* values = arguments.begin();
     std::string text;
-    text.reserve(pattern.size() + 16 * values.size());
+    text.reserve(pattern.size() + 16 * arguments.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
         const auto index = static_cast<std::size_t>(next - '1');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
             text += values[index];
             ++at;
         } else {

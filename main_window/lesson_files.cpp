@@ -24,6 +24,7 @@ QString anyFilter()
 {
     return LessonFiles::tr("All files (*)");
 }
+
 constexpr int problemLinesShown = 8;
 
 } // namespace

@@ -500,11 +500,6 @@
         <translation>Unter %1 und %2 ist eine 0: %3</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
         <source>x %1 and %2 overlap</source>
         <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
         <translation>x %1 und %2 überlappen sich</translation>

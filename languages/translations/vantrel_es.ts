@@ -500,11 +500,6 @@
         <translation>%1 y %2 incluyen un 0: %3</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
         <source>x %1 and %2 overlap</source>
         <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
         <translation>en x, %1 y %2 se superponen</translation>

@@ -504,11 +504,6 @@
         <translation>Среди %1 и %2 есть 0: %3</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
-        <translation>от %1 до %2</translation>
-    </message>
-    <message>
         <source>x %1 and %2 overlap</source>
         <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
         <translation>по x %1 и %2 перекрываются</translation>

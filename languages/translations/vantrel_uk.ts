@@ -504,11 +504,6 @@
         <translation>Серед %1 і %2 є 0: %3</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A range of coordinates, as &quot;100 to 200&quot;.</extracomment>
-        <translation>від %1 до %2</translation>
-    </message>
-    <message>
         <source>x %1 and %2 overlap</source>
         <extracomment>The rectangles&apos; x ranges, as &quot;100 to 200&quot; each, then their y ranges.</extracomment>
         <translation>за x %1 і %2 перекриваються</translation>
