@@ -36,7 +36,7 @@ void MoveAnEnd(benchmark::State& state, const std::vector<SegmentPair>& pairs)
         QTest::keyClick(board(*form), next % 2 == 0 ? Qt::Key_Right : Qt::Key_Down);
         settle();
         times.stop();
-        if (form->state().pair.p3.x == before.x && form->state().pair.p3.y == before.y) {
+        if (form->state().pair.p3 == before) {
             state.SkipWithError("the key moved no end");
             return;
         }

@@ -3,16 +3,6 @@
 
 #include "lesson_walk.h"
 
-namespace {
-
-bool samePair(const SegmentPair& a, const SegmentPair& b)
-{
-    const auto same = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
-    return same(a.p1, b.p1) && same(a.p2, b.p2) && same(a.p3, b.p3) && same(a.p4, b.p4);
-}
-
-} // namespace
-
 void LessonWalk::open(Lesson lesson)
 {
     walked = std::move(lesson);
@@ -22,10 +12,10 @@ void LessonWalk::open(Lesson lesson)
 
 bool LessonWalk::isAt(const SegmentPair& shown) const
 {
-    return at && samePair(walked.at(*at).pair, shown);
+    return at && walked.at(*at).pair == shown;
 }
 
-void LessonWalk::note(const LessonPair& pair)
+void LessonWalk::addDefined(const LessonPair& pair)
 {
     if (isAt(pair.pair)) {
         return;

@@ -23,7 +23,7 @@ public:
     bool isOpened() const { return opened; }
 
     // A pair that has just been defined; the same pair as the one the walk is at stays that one.
-    void note(const LessonPair& pair);
+    void addDefined(const LessonPair& pair);
     bool hasNext() const;
     bool hasPrevious() const;
     // The pair after or before the one the walk is at, which it is at now.

@@ -15,11 +15,31 @@ struct Point
     std::int32_t y;
 };
 
+inline bool operator==(Point a, Point b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+inline bool operator!=(Point a, Point b)
+{
+    return !(a == b);
+}
+
 // p1-p2 is the first segment, p3-p4 the second.
 struct SegmentPair
 {
     Point p1, p2, p3, p4;
 };
+
+inline bool operator==(const SegmentPair& a, const SegmentPair& b)
+{
+    return a.p1 == b.p1 && a.p2 == b.p2 && a.p3 == b.p3 && a.p4 == b.p4;
+}
+
+inline bool operator!=(const SegmentPair& a, const SegmentPair& b)
+{
+    return !(a == b);
+}
 
 // The ends of a pair, in the order point entry fixes them.
 enum class End { P1, P2, P3, P4 };

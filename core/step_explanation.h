@@ -34,6 +34,12 @@ struct Explained
     int partsAnswered() const;
     // The parts whose numbers are shown: those asked, or while the results wait, those answered.
     int partsShown() const { return resultsWait ? partsAnswered() : partsAsked(); }
+
+    bool operator==(const Explained& other) const
+    {
+        return stagesDone == other.stagesDone && decidedBy == other.decidedBy &&
+               resultsWait == other.resultsWait;
+    }
 };
 
 // What the explanation has done when the next press of Step performs the stage, 1 to 5: the

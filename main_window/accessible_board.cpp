@@ -53,7 +53,7 @@ public:
         const FigurePart& shown = part();
         QRect box(QPoint(std::min(shown.from.x, shown.to.x), std::min(shown.from.y, shown.to.y)),
                   QPoint(std::max(shown.from.x, shown.to.x), std::max(shown.from.y, shown.to.y)));
-        if (shown.from.x == shown.to.x && shown.from.y == shown.to.y) {
+        if (shown.from == shown.to) {
             box.adjust(-3, -3, 3, 3);
         }
         return QRect(board->mapToGlobal(box.topLeft()), box.size());

@@ -122,7 +122,7 @@ QRect BoardCanvas::around(QRect path) const
 
 void BoardCanvas::record(Stroke::Kind kind, Point from, Point to)
 {
-    if (kind == Stroke::Kind::Line && from.x == to.x && from.y == to.y) {
+    if (kind == Stroke::Kind::Line && from == to) {
         return; // a line to where it starts sets no pixel
     }
     strokes.push_back({kind, from, to, penColor.rgb() & 0xffffffu, penWidth,

@@ -3,22 +3,32 @@
 
 #include "enabled_controls.h"
 
-#include "explanation_history.h"
+#include "explanation.h"
 #include "focus_parking.h"
 #include "form_set_up.h"
 #include "lesson_walk.h"
 #include "window_commands.h"
 
+#include <QAction>
 #include <QWidget>
+
+EnabledControls::EnabledControls(const Ui::TForm1& form, FocusParking& focusParking,
+                                 WindowCommands& commands, const Explanation& explanation,
+                                 const LessonWalk& walk)
+    : form(form), focusParking(focusParking), commands(commands), explanation(explanation),
+      walk(walk), moveEndsCommand(*commands.action(Command::MoveEnds))
+{
+}
 
 void EnabledControls::apply(const EnableRule& rule)
 {
     controls = controls.after(rule);
-    show();
+    reapply();
 }
 
-void EnabledControls::show()
+void EnabledControls::reapply()
 {
+    const bool boardKept = moveEndsCommand.isChecked();
     for (const Control control : switchedControls) {
         if (controls.isEnabled(control) || (control == Control::Board && boardKept)) {
             switchedControl(form, control)->setEnabled(true);
@@ -26,12 +36,6 @@ void EnabledControls::show()
             focusParking.disable(switchedControl(form, control));
         }
     }
-    commands.offer({controls, history.canGoBack(), history.canRestart(), lessons.hasNext(),
-                    lessons.hasPrevious(), !lessons.lesson().empty()});
-}
-
-void EnabledControls::keepBoardEnabled(bool kept)
-{
-    boardKept = kept;
-    show();
+    commands.offer({controls, explanation.canStepBack(), explanation.canRestart(), walk.hasNext(),
+                    walk.hasPrevious(), !walk.lesson().empty()});
 }

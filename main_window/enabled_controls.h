@@ -5,9 +5,10 @@
 
 #include "command_offer.h"
 
-class ExplanationHistory;
-class LessonWalk;
+class Explanation;
 class FocusParking;
+class LessonWalk;
+class QAction;
 class WindowCommands;
 struct EnableRule;
 
@@ -17,31 +18,26 @@ class TForm1;
 
 // What can be done in the main window: its switched controls as the enable table leaves them,
 // and every command as its rule offers it. The only place that enables or disables anything; a
-// control that loses the keyboard focus so keeps it in the window.
+// control that loses the keyboard focus so keeps it in the window. While the ends are moved (F4),
+// the board stays enabled whatever the table says of it: it then takes no points, but the mouse
+// and the keys that move the ends.
 class EnabledControls
 {
 public:
     EnabledControls(const Ui::TForm1& form, FocusParking& focusParking, WindowCommands& commands,
-                    const ExplanationHistory& history, const LessonWalk& lessons)
-        : form(form), focusParking(focusParking), commands(commands), history(history),
-          lessons(lessons)
-    {
-    }
+                    const Explanation& explanation, const LessonWalk& walk);
 
     // The controls after a row of the enable table, shown.
     void apply(const EnableRule& rule);
     // Every control and command as the window's state allows it now.
-    void show();
-    // While the ends are moved, the board stays enabled whatever the table says of it: it then
-    // takes no points, but the mouse and the keys that move the ends.
-    void keepBoardEnabled(bool kept);
+    void reapply();
 
 private:
     const Ui::TForm1& form;
     FocusParking& focusParking;
     WindowCommands& commands;
-    const ExplanationHistory& history;
-    const LessonWalk& lessons;
+    const Explanation& explanation;
+    const LessonWalk& walk;
+    const QAction& moveEndsCommand;
     ControlStates controls;
-    bool boardKept = false;
 };

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "end_moves.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,14 +59,20 @@ std::optional<Point> arrowStep(const QKeyEvent& event)
 
 } // namespace
 
-EndMover::EndMover(Board& board) : QObject(&board), board(board)
+EndMover::EndMover(Board& board, const QAction& moveEndsCommand)
+    : QObject(&board), board(board), command(moveEndsCommand)
 {
     board.installEventFilter(this);
+    connect(&command, &QAction::toggled, this, &EndMover::turned);
 }
 
-void EndMover::setOn(bool turnedOn)
+bool EndMover::moves() const
 {
-    on = turnedOn;
+    return command.isChecked() && pair.has_value();
+}
+
+void EndMover::turned(bool on)
+{
     taken.reset();
     board.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     showChosenEnd();

@@ -9,29 +9,27 @@
 #include <optional>
 
 class Board;
+class QAction;
 class QKeyEvent;
 class QMouseEvent;
 
-// The ends of the pair on the board moved with the mouse and the keyboard, while moving them is
-// on and a pair is shown. A press within reach of an end's dot takes it, and the drag moves it;
-// the pointer is an open hand where a press would take an end and a closed one while it moves.
-// The board takes the focus, where keys 1 to 4 choose p1 to p4 and the arrows move the chosen end
-// by a pixel, with Shift by ten; a dotted square marks the chosen end. Every place is kept within
-// the coordinate fields' ranges.
+// The ends of the pair on the board moved with the mouse and the keyboard, while the command that
+// moves them is checked and a pair is shown. A press within reach of an end's dot takes it, and the
+// drag moves it; the pointer is an open hand where a press would take an end and a closed one while
+// it moves. The board takes the focus, where keys 1 to 4 choose p1 to p4 and the arrows move the
+// chosen end by a pixel, with Shift by ten; a dotted square marks the chosen end. Every place is
+// kept within the coordinate fields' ranges.
 class EndMover : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EndMover(Board& board);
+    EndMover(Board& board, const QAction& moveEndsCommand);
 
-    void setOn(bool on);
-    bool isOn() const { return on; }
     // The pair whose ends can be moved now; none while the board shows none, or takes points.
     void setPair(std::optional<SegmentPair> pair);
     // Whether the board's pointer and keys move ends now rather than fixing points.
-    bool moves() const { return on && pair.has_value(); }
-    End chosenEnd() const { return chosen; }
+    bool moves() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +40,7 @@ signals:
     void endChosen(End end);
 
 private:
+    void turned(bool on);
     bool pressed(const QMouseEvent& event);
     bool dragged(const QMouseEvent& event);
     bool released(const QMouseEvent& event);
@@ -50,7 +49,7 @@ private:
     void showChosenEnd();
 
     Board& board;
-    bool on = false;
+    const QAction& command;
     std::optional<SegmentPair> pair;
     std::optional<End> taken; // by the mouse, until its release
     End chosen = End::P1;     // for the keys

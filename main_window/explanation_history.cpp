@@ -7,13 +7,11 @@ void ExplanationHistory::start(ExplanationState first)
 {
     states.clear();
     states.push_back(std::move(first));
-    changed();
 }
 
 void ExplanationHistory::record(ExplanationState next)
 {
     states.push_back(std::move(next));
-    changed();
 }
 
 const ExplanationState* ExplanationHistory::stepBack()
@@ -22,7 +20,6 @@ const ExplanationState* ExplanationHistory::stepBack()
         return nullptr;
     }
     states.pop_back();
-    changed();
     return &states.back();
 }
 
@@ -42,6 +39,5 @@ const ExplanationState* ExplanationHistory::restart()
     ExplanationState& first = states.front();
     first.StepState = 1;
     first.explained = explainedBefore(1);
-    changed();
     return &first;
 }

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "board_canvas.h"
-#include "board_notes.h"
 #include "step_explanation.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@ struct ExplanationState
     std::string verdict;
     Explained explained;
     BoardCanvas canvas;
-    BoardNotes notes; // as they were placed, when shown
 };
 
 // The states the explanation of the pair on the board has passed through since the pair was
@@ -27,9 +24,6 @@ struct ExplanationState
 class ExplanationHistory
 {
 public:
-    // Told of every change, so that what the commands may do follows it.
-    explicit ExplanationHistory(std::function<void()> changed) : changed(std::move(changed)) {}
-
     // A new pair, or Clear: the explanation starts here, and goes back no further.
     void start(ExplanationState first);
     // One press of Step further.
@@ -46,5 +40,4 @@ public:
 
 private:
     std::vector<ExplanationState> states;
-    std::function<void()> changed;
 };

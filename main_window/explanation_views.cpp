@@ -4,7 +4,9 @@
 #include "explanation_views.h"
 
 #include "board.h"
+#include "explanation.h"
 #include "figure_in_words.h"
+#include "lesson_walk.h"
 #include "notes_painting.h"
 #include "numbers_window.h"
 #include "status_line.h"
@@ -15,28 +17,37 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <algorithm>
 
 ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
-                                   const WindowCommands& commands)
+                                   const WindowCommands& commands, const Explanation& explanation,
+                                   const LessonWalk& walk)
     : QObject(&statusLine), statusLine(statusLine), statusFrame(statusFrame), board(board),
-      commands(commands), numbersCommand(*commands.action(Command::NumbersWindow))
+      commands(commands), explanation(explanation), walk(walk),
+      numbersCommand(*commands.action(Command::NumbersWindow)),
+      notesCommand(*commands.action(Command::NamesAndVectors)),
+      predictCommand(*commands.action(Command::Predict))
 {
     // The status line's frame shows the numbers when the pointer rests on it, as the status line
     // does; as a tooltip of its own they would be its accessible description too, a second time.
     statusFrame.installEventFilter(this);
     connect(&numbersCommand, &QAction::triggered, this, &ExplanationViews::toggleNumbersWindow);
-    connect(commands.action(Command::NamesAndVectors), &QAction::toggled, this,
-            &ExplanationViews::showNotes);
+    connect(&notesCommand, &QAction::toggled, this, &ExplanationViews::showNotesOnTheBoard);
+    connect(&predictCommand, &QAction::toggled, this, &ExplanationViews::follow);
 }
 
-void ExplanationViews::show(const ViewerState& state, const Explained& explained,
-                            const BoardNotes& placed)
+void ExplanationViews::follow()
 {
-    shownPair = ::shownPair(state);
-    shownExplained = explained;
-    shownExplained.resultsWait = resultsWait;
-    showNumbers(state);
-    showNotesOnTheBoard(placed);
+    const std::optional<SegmentPair> pair = explanation.shownPair();
+    if (pair != shownPair) {
+        placedNotes.clear();
+    }
+    shownPair = pair;
+    place = QString::fromStdString(shownPair ? walk.placeOf(*shownPair).value_or("") : "");
+    shownExplained = explanation.told();
+    shownExplained.resultsWait = predictCommand.isChecked();
+    showNumbers();
+    showNotesOnTheBoard();
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
 }
 
@@ -58,12 +69,6 @@ void ExplanationViews::toggleNumbersWindow()
     numbersWindow->openBesideMainWindow();
 }
 
-void ExplanationViews::showNotes(bool shown)
-{
-    notesShown = shown;
-    showNotesOnTheBoard({});
-}
-
 bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &statusFrame && event->type() == QEvent::ToolTip) {
@@ -78,17 +83,18 @@ bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
 // description after each message it speaks: there the numbers are only those that the stage shown
 // added, so that each step says what it adds and nothing said before; a lesson's pair adds its
 // place before its first step.
-void ExplanationViews::showNumbers(const ViewerState& state)
+void ExplanationViews::showNumbers()
 {
     const QString before = numbers;
     QString added;
     if (!shownPair) {
-        numbers = QString::fromStdString(whatToDoFirst(state));
+        numbers = QString::fromStdString(whatToDoFirst(explanation.state()));
         added = numbers;
     } else {
         numbers = QString::fromStdString(stepNumbersText(*shownPair, shownExplained));
         added = QString::fromStdString(stepNumbersAdded(*shownPair, shownExplained));
-        if (const std::optional<std::string> reason = waitingReason(state.StepState, *shownPair)) {
+        if (const std::optional<std::string> reason =
+                waitingReason(explanation.state().StepState, *shownPair)) {
             numbers += '\n' + QString::fromStdString(*reason);
             added += (added.isEmpty() ? "" : "\n") + QString::fromStdString(*reason);
         }
@@ -110,19 +116,22 @@ void ExplanationViews::showNumbers(const ViewerState& state)
     }
 }
 
-// The notes placed before are kept where they fit the letters; empty ones are placed afresh.
-void ExplanationViews::showNotesOnTheBoard(const BoardNotes& placed)
+void ExplanationViews::showNotesOnTheBoard()
 {
-    if (!notesShown || !shownPair) {
+    if (!notesCommand.isChecked() || !shownPair) {
         board.setNotes({});
         return;
     }
     const Lettering lettering = notesLettering(board.font());
-    // Placed without the wait, the notes would give the signs away.
-    if (!resultsWait && !placed.empty() && placed.fontFamily == lettering.family &&
-        placed.pixelSize == lettering.pixelSize) {
-        board.setNotes(placed);
+    const auto placed = std::find_if(placedNotes.begin(), placedNotes.end(), [&](const auto& kept) {
+        return kept.first == shownExplained && kept.second.fontFamily == lettering.family &&
+               kept.second.pixelSize == lettering.pixelSize;
+    });
+    if (placed != placedNotes.end()) {
+        board.setNotes(placed->second);
         return;
     }
-    board.setNotes(boardNotes(*shownPair, shownExplained, lettering));
+    BoardNotes notes = boardNotes(*shownPair, shownExplained, lettering);
+    placedNotes.emplace_back(shownExplained, notes);
+    board.setNotes(std::move(notes));
 }

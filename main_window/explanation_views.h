@@ -6,13 +6,16 @@
 #include "board_notes.h"
 #include "segment_pair.h"
 #include "step_explanation.h"
-#include "viewer_state.h"
 
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Board;
+class Explanation;
+class LessonWalk;
 class NumbersWindow;
 class QAction;
 class StatusLine;
@@ -21,7 +24,9 @@ class WindowCommands;
 
 // What the explanation shows beside its messages: its numbers, on the status line's tooltip (shown
 // over its frame too), in its accessible description and in the numbers window (F2), and the
-// names and vectors over the board (F3).
+// names and vectors over the board (F3); with the pair's place in the lesson, in the numbers
+// window's title and, while nothing has been explained of it, in the status line's description.
+// While the learner predicts each step (F6), what the part asked answers waits for the answer.
 class ExplanationViews : public QObject
 {
     Q_OBJECT
@@ -30,40 +35,35 @@ public:
     // The commands that open the numbers window and show the names and vectors are checked while
     // they are shown.
     ExplanationViews(StatusLine& statusLine, QWidget& statusFrame, Board& board,
-                     const WindowCommands& commands);
+                     const WindowCommands& commands, const Explanation& explanation,
+                     const LessonWalk& walk);
 
-    // How far the explanation of the pair on the board has got, in the window's state.
-    // The names and vectors placed for it before, when given, show where they were, as the
-    // explanation taken back shows them, if they were placed in the same letters.
-    void show(const ViewerState& state, const Explained& explained, const BoardNotes& placed = {});
-    const Explained& explained() const { return shownExplained; }
-    // The pair's place in the lesson, in the numbers window's title and, while nothing has been
-    // explained of it, in the status line's description; empty: none. Shown with the next show().
-    void setPlace(const QString& lessonPlace) { place = lessonPlace; }
-
-    // F2: the numbers window opened or closed.
-    void toggleNumbersWindow();
-    // F3.
-    void showNotes(bool shown);
-    // While the learner predicts each step, what the part asked answers waits for the answer.
-    void setResultsWait(bool wait) { resultsWait = wait; }
+    // The explanation as it stands now, shown.
+    void follow();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showNumbers(const ViewerState& state);
-    void showNotesOnTheBoard(const BoardNotes& placed);
+    // F2: the numbers window opened or closed.
+    void toggleNumbersWindow();
+    void showNumbers();
+    void showNotesOnTheBoard();
 
     StatusLine& statusLine;
     QWidget& statusFrame;
     Board& board;
     const WindowCommands& commands;
+    const Explanation& explanation;
+    const LessonWalk& walk;
     QAction& numbersCommand;
+    QAction& notesCommand;
+    QAction& predictCommand;
     std::optional<SegmentPair> shownPair;
     Explained shownExplained;
     QString numbers;
     QString place;
-    bool notesShown = false;
-    bool resultsWait = false;
+    // Placing the names and vectors is dear: those placed for the pair shown are kept for each
+    // state of its explanation, which Step back and Restart show again.
+    std::vector<std::pair<Explained, BoardNotes>> placedNotes;
     NumbersWindow* numbersWindow = nullptr; // made when first opened
 };

@@ -3,30 +3,26 @@
 
 #include "figure_saves.h"
 
-#include "announcer.h"
 #include "board.h"
 #include "board_exchange.h"
-#include "explanation_views.h"
+#include "explanation.h"
 #include "figure_caption.h"
 #include "lesson_walk.h"
 #include "notes_painting.h"
-#include "viewer_state.h"
 #include "window_commands.h"
-#include "window_texts.h"
 
 #include <QAction>
 
 FigureSaves::FigureSaves(QWidget& window, Board& board, const BoardExchange& exchange,
-                         const ViewerState& state, const ExplanationViews& views,
-                         const WindowTexts& texts, const LessonWalk& lessons,
-                         const WindowCommands& commands, Announcer& announcer)
-    : QObject(&window), board(board), exchange(exchange), state(state), views(views), texts(texts),
-      lessons(lessons), commands(commands), announcer(announcer), stageFigures(window)
+                         const Explanation& explanation, const LessonWalk& walk,
+                         const WindowCommands& commands)
+    : QObject(&window), board(board), exchange(exchange), explanation(explanation), walk(walk),
+      commands(commands), stageFigures(window)
 {
     connect(commands.action(Command::Save), &QAction::triggered, this,
-            [this] { saved(this->exchange.saveFigure(shownCaption())); });
+            [this] { savedFigure(this->exchange.saveFigure(shownCaption())); });
     connect(commands.action(Command::SaveTactile), &QAction::triggered, this,
-            [this] { saved(this->exchange.saveTactileFigure()); });
+            [this] { savedFigure(this->exchange.saveTactileFigure()); });
     connect(commands.action(Command::SaveAllStages), &QAction::triggered, this,
             &FigureSaves::saveAllStages);
 }
@@ -37,22 +33,22 @@ void FigureSaves::setSaveFileNameSource(std::function<QString()> source)
 }
 
 // What was written, once the save dialog has given back the pointer that it held.
-void FigureSaves::saved(const QString& fileName)
+void FigureSaves::savedFigure(const QString& fileName)
 {
     board.takePointerWhereItIs();
     if (!fileName.isEmpty()) {
-        announcer.saySaved(fileName);
+        emit saved(fileName);
     }
 }
 
 // What the figure saved shows: the pair's case and the stage of its explanation.
 FigureCaption FigureSaves::shownCaption() const
 {
-    const std::optional<SegmentPair> shown = shownPair(state);
+    const std::optional<SegmentPair> shown = explanation.shownPair();
     if (!shown) {
         return figureCaption({}, std::nullopt, {}, board.figure().description);
     }
-    return figureCaption(lessons.nameOf(*shown), views.explained().stagesDone, texts.status(),
+    return figureCaption(walk.nameOf(*shown), explanation.told().stagesDone, explanation.status(),
                          board.figure().description);
 }
 
@@ -60,13 +56,13 @@ FigureCaption FigureSaves::shownCaption() const
 // while they are shown.
 void FigureSaves::saveAllStages()
 {
-    const std::optional<SegmentPair> shown = shownPair(state);
+    const std::optional<SegmentPair> shown = explanation.shownPair();
     if (!shown) {
         return;
     }
     const bool notesShown = commands.action(Command::NamesAndVectors)->isChecked();
-    stageFigures.save(*shown, lessons.nameOf(*shown),
+    stageFigures.save(*shown, walk.nameOf(*shown),
                       notesShown ? std::optional(notesLettering(board.font())) : std::nullopt,
-                      [this](const QString& files) { announcer.saySaved(files); });
+                      [this](const QString& files) { emit saved(files); });
     board.takePointerWhereItIs();
 }

@@ -9,43 +9,40 @@
 #include <QString>
 #include <functional>
 
-class Announcer;
 class Board;
 class BoardExchange;
-class ExplanationViews;
+class Explanation;
 class LessonWalk;
 class WindowCommands;
-class WindowTexts;
 struct FigureCaption;
-struct ViewerState;
 
 // Save the figure (Ctrl+S), Save for tactile printing and Save all stages: each to a file that a
-// dialog asks for, the figure captioned with the case and the stage it shows, and what was written
-// said to a screen reader.
+// dialog asks for, the figure captioned with the case and the stage it shows.
 class FigureSaves : public QObject
 {
     Q_OBJECT
 
 public:
     FigureSaves(QWidget& window, Board& board, const BoardExchange& exchange,
-                const ViewerState& state, const ExplanationViews& views, const WindowTexts& texts,
-                const LessonWalk& lessons, const WindowCommands& commands, Announcer& announcer);
+                const Explanation& explanation, const LessonWalk& walk,
+                const WindowCommands& commands);
 
     // Where Save all stages writes; by default a file dialog asks. Empty: nowhere.
     void setSaveFileNameSource(std::function<QString()> source);
 
+signals:
+    // The file or the files written.
+    void saved(const QString& fileNames);
+
 private:
-    void saved(const QString& fileName);
+    void savedFigure(const QString& fileName);
     FigureCaption shownCaption() const;
     void saveAllStages();
 
     Board& board;
     const BoardExchange& exchange;
-    const ViewerState& state;
-    const ExplanationViews& views;
-    const WindowTexts& texts;
-    const LessonWalk& lessons;
+    const Explanation& explanation;
+    const LessonWalk& walk;
     const WindowCommands& commands;
-    Announcer& announcer;
     StageFigures stageFigures;
 };

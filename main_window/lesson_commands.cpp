@@ -38,8 +38,8 @@ void LessonCommands::offerPasted(const LessonReading& reading)
 
 void LessonCommands::open(const Lesson& lesson)
 {
-    lessons.open(lesson);
-    const LessonPair first = lessons.lesson().at(0);
+    lessonWalk.open(lesson);
+    const LessonPair first = lessonWalk.lesson().at(0);
     emit pairChosen(first);
 }
 
@@ -54,23 +54,23 @@ void LessonCommands::openFromDialog()
 
 void LessonCommands::nextPair()
 {
-    if (lessons.hasNext()) {
-        const LessonPair next = lessons.next();
+    if (lessonWalk.hasNext()) {
+        const LessonPair next = lessonWalk.next();
         emit pairChosen(next);
     }
 }
 
 void LessonCommands::previousPair()
 {
-    if (lessons.hasPrevious()) {
-        const LessonPair previous = lessons.previous();
+    if (lessonWalk.hasPrevious()) {
+        const LessonPair previous = lessonWalk.previous();
         emit pairChosen(previous);
     }
 }
 
 void LessonCommands::save()
 {
-    const QString fileName = lessonFiles.save(lessons.lesson());
+    const QString fileName = lessonFiles.save(lessonWalk.lesson());
     emit dialogClosed();
     if (!fileName.isEmpty()) {
         emit saved(fileName);

@@ -23,18 +23,18 @@ class LessonCommands : public QObject
 public:
     LessonCommands(QWidget& window, const WindowCommands& commands);
 
-    const LessonWalk& walk() const { return lessons; }
+    const LessonWalk& walk() const { return lessonWalk; }
     LessonFiles& files() { return lessonFiles; }
 
     // A pair the window has defined, by any command.
-    void note(const LessonPair& pair) { lessons.note(pair); }
+    void addDefined(const LessonPair& pair) { lessonWalk.addDefined(pair); }
     // A lesson named on the command line.
     void openFile(const QString& path);
     // Several pairs pasted, a line each: a lesson if the user says so.
     void offerPasted(const LessonReading& reading);
 
 signals:
-    // A copy of the lesson's pair, which is defined and noted while the signal is handled.
+    // A copy of the lesson's pair, for the window to define; the walk is at it already.
     void pairChosen(const LessonPair& pair);
     void saved(const QString& fileName);
     void dialogClosed();
@@ -47,6 +47,6 @@ private:
     void save();
 
     QAction& openCommand;
-    LessonWalk lessons;
+    LessonWalk lessonWalk;
     LessonFiles lessonFiles;
 };

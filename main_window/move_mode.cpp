@@ -5,30 +5,35 @@
 
 #include "announcer.h"
 #include "board.h"
-#include "enabled_controls.h"
 #include "end_mover.h"
+#include "explanation.h"
 #include "move_narration.h"
+#include "window_commands.h"
 
-MoveMode::MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard, const ViewerState& state,
-                   EnabledControls& enabled, Announcer& announcer)
-    : QObject(&board), board(board), lastField(lastField), afterBoard(afterBoard), state(state),
-      enabled(enabled), announcer(announcer), mover(new EndMover(board)),
+#include <QAction>
+
+MoveMode::MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard,
+                   const Explanation& explanation, const WindowCommands& commands,
+                   Announcer& announcer)
+    : QObject(&board), board(board), lastField(lastField), afterBoard(afterBoard),
+      explanation(explanation), predictCommand(*commands.action(Command::Predict)),
+      announcer(announcer), mover(new EndMover(board, *commands.action(Command::MoveEnds))),
       narration(new MoveNarration(announcer))
 {
+    connect(commands.action(Command::MoveEnds), &QAction::toggled, this, &MoveMode::turned);
+    connect(&predictCommand, &QAction::toggled, this, &MoveMode::keepSidesWhileAsked);
     connect(mover, &EndMover::moveAsked, this, &MoveMode::moveAsked);
     connect(mover, &EndMover::moveEnded, narration, &MoveNarration::ended);
     connect(mover, &EndMover::endChosen, this, &MoveMode::sayChosen);
 }
 
-void MoveMode::setOn(bool on)
+void MoveMode::turned(bool on)
 {
-    mover->setOn(on);
     if (on) {
         // Qt leaves a control that takes no focus out of the tab order.
         QWidget::setTabOrder(&lastField, &board);
         QWidget::setTabOrder(&board, &afterBoard);
     }
-    enabled.keepBoardEnabled(on);
     announcer.sayMovingTheEnds(on);
 }
 
@@ -39,23 +44,25 @@ bool MoveMode::moves() const
 
 void MoveMode::follow()
 {
-    mover->setPair(shownPair(state));
-    narration->startFrom(state.pair);
+    mover->setPair(explanation.shownPair());
+    narration->startFrom(explanation.state().pair);
 }
 
 void MoveMode::moved(End end, std::optional<int> explanationBackTo)
 {
-    mover->setPair(state.pair);
-    narration->moved(end, state.pair, explanationBackTo);
+    mover->setPair(explanation.state().pair);
+    narration->moved(end, explanation.state().pair, explanationBackTo);
 }
 
-void MoveMode::setSidesKept(bool kept)
+void MoveMode::keepSidesWhileAsked()
 {
-    narration->setSidesKept(kept);
+    Explained shown = explanation.told();
+    shown.resultsWait = predictCommand.isChecked();
+    narration->setSidesKept(shown.partsShown() < shown.partsAsked());
 }
 
 void MoveMode::sayChosen(End end)
 {
-    narration->startFrom(state.pair);
-    announcer.sayChosenEnd(end, pointAt(state.pair, end));
+    narration->startFrom(explanation.state().pair);
+    announcer.sayChosenEnd(end, pointAt(explanation.state().pair, end));
 }

@@ -3,31 +3,31 @@
 
 #pragma once
 
-#include "viewer_state.h"
+#include "segment_pair.h"
 
 #include <QObject>
 #include <optional>
 
 class Announcer;
 class Board;
-class EnabledControls;
 class EndMover;
+class Explanation;
 class MoveNarration;
+class QAction;
 class QWidget;
+class WindowCommands;
 
-// Move the ends (F4): the board, kept enabled and in the tab order between the last field and
-// the control after it, moves the ends of the pair it shows with the mouse and the keys, and a
-// screen reader hears each move and which end the keys move.
+// Move the ends (F4): the board, kept in the tab order between the last field and the control
+// after it, moves the ends of the pair it shows with the mouse and the keys, and a screen reader
+// hears each move and which end the keys move.
 class MoveMode : public QObject
 {
     Q_OBJECT
 
 public:
-    // The window's state is read for the pair whose ends move.
-    MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard, const ViewerState& state,
-             EnabledControls& enabled, Announcer& announcer);
+    MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard, const Explanation& explanation,
+             const WindowCommands& commands, Announcer& announcer);
 
-    void setOn(bool on);
     // Whether the board's pointer and keys move ends now rather than fixing points.
     bool moves() const;
     // The pair as the window shows it now, defined, stepped back or cleared: the ends to move, and
@@ -37,19 +37,20 @@ public:
     // now.
     void moved(End end, std::optional<int> explanationBackTo);
     // While a question of the predict mode is open, which side the ends lie on waits.
-    void setSidesKept(bool kept);
+    void keepSidesWhileAsked();
 
 signals:
     void moveAsked(End end, Point to);
 
 private:
+    void turned(bool on);
     void sayChosen(End end);
 
     Board& board;
     QWidget& lastField;
     QWidget& afterBoard;
-    const ViewerState& state;
-    EnabledControls& enabled;
+    const Explanation& explanation;
+    const QAction& predictCommand;
     Announcer& announcer;
     EndMover* mover = nullptr;
     MoveNarration* narration = nullptr;

@@ -3,23 +3,28 @@
 
 #include "presentation_mode.h"
 
+#include "explanation.h"
+#include "lesson_walk.h"
 #include "presentation_window.h"
 #include "window_commands.h"
 
 #include <QAction>
 
 PresentationMode::PresentationMode(QWidget& mainWindow, const Board& board,
-                                   const WindowCommands& commands)
-    : QObject(&mainWindow), mainWindow(mainWindow), board(board), commands(commands)
+                                   const WindowCommands& commands, const Explanation& explanation,
+                                   const LessonWalk& walk)
+    : QObject(&mainWindow), mainWindow(mainWindow), board(board), commands(commands),
+      explanation(explanation), walk(walk)
 {
     connect(commands.action(Command::Presentation), &QAction::toggled, this,
             &PresentationMode::setOn);
 }
 
-void PresentationMode::showCase(const QString& name, const QString& message)
+void PresentationMode::follow()
 {
-    caseName = name;
-    stepMessage = message;
+    const std::optional<SegmentPair> shown = explanation.shownPair();
+    caseName = QString::fromStdString(shown ? walk.caseOf(*shown) : "");
+    stepMessage = QString::fromStdString(explanation.status());
     if (window != nullptr) {
         window->showCase(caseName, stepMessage);
     }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class Board;
+class Explanation;
+class LessonWalk;
 class PresentationWindow;
 class QWidget;
 class WindowCommands;
@@ -19,10 +21,11 @@ class PresentationMode : public QObject
     Q_OBJECT
 
 public:
-    PresentationMode(QWidget& mainWindow, const Board& board, const WindowCommands& commands);
+    PresentationMode(QWidget& mainWindow, const Board& board, const WindowCommands& commands,
+                     const Explanation& explanation, const LessonWalk& walk);
 
-    // The pair's place or name, and the Step message.
-    void showCase(const QString& name, const QString& message);
+    // The pair's place or name, and the Step message, as they stand now.
+    void follow();
 
 private:
     void setOn(bool on);
@@ -30,6 +33,8 @@ private:
     QWidget& mainWindow;
     const Board& board;
     const WindowCommands& commands;
+    const Explanation& explanation;
+    const LessonWalk& walk;
     PresentationWindow* window = nullptr;
     QString caseName;
     QString stepMessage;

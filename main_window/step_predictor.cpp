@@ -4,22 +4,22 @@
 #include "step_predictor.h"
 
 #include "announcer.h"
-#include "explanation_views.h"
+#include "explanation.h"
 #include "predict_window.h"
 #include "window_commands.h"
 
-StepPredictor::StepPredictor(QWidget& mainWindow, const ViewerState& state,
-                             const WindowCommands& commands, Announcer& announcer,
-                             ExplanationViews& views)
-    : QObject(&mainWindow), mainWindow(mainWindow), state(state), commands(commands),
-      announcer(announcer), views(views)
+#include <QAction>
+
+StepPredictor::StepPredictor(QWidget& mainWindow, const Explanation& explanation,
+                             const WindowCommands& commands, Announcer& announcer)
+    : QObject(&mainWindow), mainWindow(mainWindow), explanation(explanation), commands(commands),
+      predictCommand(*commands.action(Command::Predict)), announcer(announcer)
 {
+    connect(&predictCommand, &QAction::toggled, this, &StepPredictor::turned);
 }
 
-void StepPredictor::setOn(bool turnedOn)
+void StepPredictor::turned(bool on)
 {
-    on = turnedOn;
-    views.setResultsWait(on);
     forgetFrom(1);
     if (!on && predictWindow != nullptr) {
         predictWindow->reject();
@@ -29,9 +29,10 @@ void StepPredictor::setOn(bool turnedOn)
 
 bool StepPredictor::askFirst()
 {
-    if (!on) {
+    if (!predictCommand.isChecked()) {
         return false;
     }
+    const ViewerState& state = explanation.state();
     const std::optional<Question> question = questionBefore(state.StepState, state.pair);
     if (!question) {
         return false;
@@ -63,6 +64,7 @@ void StepPredictor::answer(int chosen)
     }
     const Question question = *openQuestion;
     openQuestion.reset();
+    const ViewerState& state = explanation.state();
     const std::size_t right = rightAnswer(question, state.pair);
     predictions.answered(state.StepState, std::size_t(chosen) == right);
     const QString reason = QString::fromStdString(reasonFor(question, state.pair));

@@ -4,31 +4,29 @@
 #pragma once
 
 #include "predictions.h"
-#include "viewer_state.h"
 
 #include <QObject>
 #include <optional>
 
 class Announcer;
-class ExplanationViews;
+class Explanation;
 class PredictWindow;
+class QAction;
 class QWidget;
 class WindowCommands;
 
 // Predict each step (F6): before Step performs a stage, the question that the stage answers, in
 // the predict window and to a screen reader; the answer told right or wrong with its reason and
-// counted, and then the stage asked for. While it is on, what a part asked will answer waits for
-// the answer in the explanation's views.
+// counted, and then the stage asked for.
 class StepPredictor : public QObject
 {
     Q_OBJECT
 
 public:
-    // The window's state is read for the pair and the stage that Step performs next.
-    StepPredictor(QWidget& mainWindow, const ViewerState& state, const WindowCommands& commands,
-                  Announcer& announcer, ExplanationViews& views);
+    // The explanation is read for the pair and the stage that Step performs next.
+    StepPredictor(QWidget& mainWindow, const Explanation& explanation,
+                  const WindowCommands& commands, Announcer& announcer);
 
-    void setOn(bool on);
     // The question before the stage Step performs next, put: whether it was. Asked again while it
     // stays open.
     bool askFirst();
@@ -41,15 +39,15 @@ signals:
     void stageAnswered();
 
 private:
+    void turned(bool on);
     void answer(int chosen);
     PredictWindow& window();
 
     QWidget& mainWindow;
-    const ViewerState& state;
+    const Explanation& explanation;
     const WindowCommands& commands;
+    const QAction& predictCommand;
     Announcer& announcer;
-    ExplanationViews& views;
-    bool on = false;
     Predictions predictions;
     std::optional<Question> openQuestion;
     PredictWindow* predictWindow = nullptr; // made when first asked

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "enable_rules.h"
 #include "focus_parking.h"
 #include "help_window_opener.h"
 #include "viewer_state.h"
@@ -12,21 +11,18 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class Announcer;
 class BoardExchange;
+class EnabledControls;
+class Explanation;
+class ExplanationViews;
+class FigureSaves;
+class LessonCommands;
 class MoveMode;
 class PresentationMode;
-class FigureSaves;
 class StepPredictor;
-class EnabledControls;
-class ExplanationFlow;
-class ExplanationHistory;
-class ExplanationRewind;
-class ExplanationViews;
-class LessonCommands;
 class WindowCommands;
 class WindowTexts;
 
@@ -35,7 +31,9 @@ class TForm1;
 }
 
 // The main window: the board, the coordinate fields and the commands that define a pair,
-// explain the crossing test on it step by step, and open the help window.
+// explain the crossing test on it step by step, and open the help window. The explanation owns
+// the pair and its stage; the window makes each feature, wires them to it and to each other, and
+// its handlers turn the form's events into the explanation's commands.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -44,7 +42,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const ViewerState& state() const { return viewerState; }
+    const ViewerState& state() const;
     // Help asks this for the help window, which it may make on the first request.
     void setHelpWindowSource(std::function<QWidget&()> source)
     {
@@ -82,39 +80,31 @@ private:
     void Image1MouseMove(int X, int Y);
     void Image1Click();
 
-    void predictEachStep(bool on);
-    void constructFromFields();
-    void moveEnd(End end, Point to);
-    void moveTheEnds(bool on);
     void pastePair();
     void copyBoard();
 
     void connectControls();
     void connectCommands();
+    void followTheExplanation();
 
-    void openBoardForEntry(const EnableRule& rule);
-    void startAfresh();
-    void defineNamed(const SegmentPair& pair, const std::string& name);
-    void pairDefined(const std::string& name);
+    void defineAdded(const SegmentPair& pair, const std::string& name);
+    void sayDefined();
     void showWhetherTheBoardTakesPoints();
 
     std::unique_ptr<Ui::TForm1> ui;
-    ViewerState viewerState;
     std::unique_ptr<WindowTexts> texts;
     HelpWindowOpener helpWindow;
     std::function<SegmentPair()> randomPairSource;
     FocusParking focusParking{*this};
-    std::unique_ptr<ExplanationHistory> history;
-    std::unique_ptr<EnabledControls> enabled;
+    Explanation* explanation = nullptr;
     WindowCommands* commands = nullptr;
+    LessonCommands* lessons = nullptr;
+    std::unique_ptr<EnabledControls> enabled;
     ExplanationViews* views = nullptr;
     std::unique_ptr<BoardExchange> exchange;
     Announcer* announcer = nullptr;
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
-    LessonCommands* lessons = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
-    ExplanationRewind* rewind = nullptr;
-    ExplanationFlow* flow = nullptr;
 };

@@ -8,28 +8,8 @@
 #include <QByteArray>
 #include <QMetaType>
 
-// What the tests share: equality and QTest output for the geometry's types, the pairs they name,
+// What the tests share: QTest output for the geometry's types, the pairs they name,
 // the texts they expect, the coordinate fields' bounds and the range of random points.
-
-inline bool operator==(Point a, Point b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-inline bool operator!=(Point a, Point b)
-{
-    return !(a == b);
-}
-
-inline bool operator==(const SegmentPair& a, const SegmentPair& b)
-{
-    return a.p1 == b.p1 && a.p2 == b.p2 && a.p3 == b.p3 && a.p4 == b.p4;
-}
-
-inline bool operator!=(const SegmentPair& a, const SegmentPair& b)
-{
-    return !(a == b);
-}
 
 inline QByteArray toByteArray(Point p)
 {

@@ -22,9 +22,7 @@ bool inFieldRange(Point p)
 
 bool samePair(const LessonPair& a, const LessonPair& b)
 {
-    const auto same = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
-    return same(a.pair.p1, b.pair.p1) && same(a.pair.p2, b.pair.p2) && same(a.pair.p3, b.pair.p3) &&
-           same(a.pair.p4, b.pair.p4) && a.name == b.name;
+    return a.pair == b.pair && a.name == b.name;
 }
 
 } // namespace

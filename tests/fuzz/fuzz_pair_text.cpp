@@ -20,11 +20,6 @@ bool inFieldRange(Point p)
            p.y <= typedYMaximum;
 }
 
-bool samePoint(Point a, Point b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -45,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const PairReading again = pairFromText(
         copiedPairText(formatPairText(pair.p1, pair.p2), formatPairText(pair.p3, pair.p4)));
-    if (!again.pair || !samePoint(again.pair->p1, pair.p1) || !samePoint(again.pair->p2, pair.p2) ||
-        !samePoint(again.pair->p3, pair.p3) || !samePoint(again.pair->p4, pair.p4)) {
+    if (!again.pair || *again.pair != pair) {
         __builtin_trap();
     }
     return 0;
