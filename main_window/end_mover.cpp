@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "end_moves.h"
+#include "explanation.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -59,8 +60,8 @@ std::optional<Point> arrowStep(const QKeyEvent& event)
 
 } // namespace
 
-EndMover::EndMover(Board& board, const QAction& moveEndsCommand)
-    : QObject(&board), board(board), command(moveEndsCommand)
+EndMover::EndMover(Board& board, const QAction& moveEndsCommand, const Explanation& explanation)
+    : QObject(&board), board(board), command(moveEndsCommand), explanation(explanation)
 {
     board.installEventFilter(this);
     connect(&command, &QAction::toggled, this, &EndMover::turned);
@@ -68,7 +69,7 @@ EndMover::EndMover(Board& board, const QAction& moveEndsCommand)
 
 bool EndMover::moves() const
 {
-    return command.isChecked() && pair.has_value();
+    return command.isChecked() && explanation.shownPair().has_value();
 }
 
 void EndMover::turned(bool on)
@@ -78,10 +79,9 @@ void EndMover::turned(bool on)
     showChosenEnd();
 }
 
-void EndMover::setPair(std::optional<SegmentPair> shown)
+void EndMover::follow()
 {
-    pair = shown;
-    if (!pair) {
+    if (!explanation.shownPair()) {
         taken.reset();
     }
     showChosenEnd();
@@ -90,8 +90,9 @@ void EndMover::setPair(std::optional<SegmentPair> shown)
 // Round the end that the keys move, while they do.
 void EndMover::showChosenEnd()
 {
-    board.setFocusMark(moves() && board.hasFocus() ? std::optional(pointAt(*pair, chosen))
-                                                   : std::nullopt);
+    board.setFocusMark(moves() && board.hasFocus()
+                           ? std::optional(pointAt(explanation.state().pair, chosen))
+                           : std::nullopt);
 }
 
 bool EndMover::eventFilter(QObject* watched, QEvent* event)
@@ -141,7 +142,7 @@ bool EndMover::pressed(const QMouseEvent& event)
     if (event.button() != Qt::LeftButton) {
         return false;
     }
-    taken = endNear(*pair, board.pixelUnder(event));
+    taken = endNear(explanation.state().pair, board.pixelUnder(event));
     if (taken) {
         chosen = *taken;
         board.setCursor(Qt::ClosedHandCursor);
@@ -182,7 +183,7 @@ bool EndMover::keyPressed(const QKeyEvent& event)
         return true;
     }
     if (const std::optional<Point> step = arrowStep(event)) {
-        const Point from = pointAt(*pair, chosen);
+        const Point from = pointAt(explanation.state().pair, chosen);
         emit moveAsked(chosen, keptInTheFields({from.x + step->x, from.y + step->y}));
         emit moveEnded(chosen);
         return true;
@@ -192,7 +193,7 @@ bool EndMover::keyPressed(const QKeyEvent& event)
 
 void EndMover::showPointerAt(Point pixel)
 {
-    if (endNear(*pair, pixel)) {
+    if (endNear(explanation.state().pair, pixel)) {
         board.setCursor(Qt::OpenHandCursor);
     } else {
         board.setCursor(Qt::ArrowCursor);

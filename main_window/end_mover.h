@@ -9,6 +9,7 @@
 #include <optional>
 
 class Board;
+class Explanation;
 class QAction;
 class QKeyEvent;
 class QMouseEvent;
@@ -24,10 +25,12 @@ class EndMover : public QObject
     Q_OBJECT
 
 public:
-    EndMover(Board& board, const QAction& moveEndsCommand);
+    // The ends moved are those of the explanation's pair shown.
+    EndMover(Board& board, const QAction& moveEndsCommand, const Explanation& explanation);
 
-    // The pair whose ends can be moved now; none while the board shows none, or takes points.
-    void setPair(std::optional<SegmentPair> pair);
+    // The pair shown has changed: gone, it takes a drag of an end with it; the chosen end is
+    // marked where it is now.
+    void follow();
     // Whether the board's pointer and keys move ends now rather than fixing points.
     bool moves() const;
 
@@ -50,7 +53,7 @@ private:
 
     Board& board;
     const QAction& command;
-    std::optional<SegmentPair> pair;
+    const Explanation& explanation;
     std::optional<End> taken; // by the mouse, until its release
     End chosen = End::P1;     // for the keys
 };

@@ -38,17 +38,19 @@ ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame,
 
 void ExplanationViews::follow()
 {
-    const std::optional<SegmentPair> pair = explanation.shownPair();
-    if (pair != shownPair) {
-        placedNotes.clear();
-    }
-    shownPair = pair;
+    const std::optional<SegmentPair> shownPair = explanation.shownPair();
     place = QString::fromStdString(shownPair ? walk.placeOf(*shownPair).value_or("") : "");
-    shownExplained = explanation.told();
-    shownExplained.resultsWait = predictCommand.isChecked();
     showNumbers();
     showNotesOnTheBoard();
-    board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained) : FigureInWords{});
+    board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained()) : FigureInWords{});
+}
+
+// What has been told, with the results of the part asked kept back while the learner predicts.
+Explained ExplanationViews::shownExplained() const
+{
+    Explained shown = explanation.told();
+    shown.resultsWait = predictCommand.isChecked();
+    return shown;
 }
 
 void ExplanationViews::toggleNumbersWindow()
@@ -85,21 +87,23 @@ bool ExplanationViews::eventFilter(QObject* watched, QEvent* event)
 // place before its first step.
 void ExplanationViews::showNumbers()
 {
+    const std::optional<SegmentPair> shownPair = explanation.shownPair();
+    const Explained shown = shownExplained();
     const QString before = numbers;
     QString added;
     if (!shownPair) {
         numbers = QString::fromStdString(whatToDoFirst(explanation.state()));
         added = numbers;
     } else {
-        numbers = QString::fromStdString(stepNumbersText(*shownPair, shownExplained));
-        added = QString::fromStdString(stepNumbersAdded(*shownPair, shownExplained));
+        numbers = QString::fromStdString(stepNumbersText(*shownPair, shown));
+        added = QString::fromStdString(stepNumbersAdded(*shownPair, shown));
         if (const std::optional<std::string> reason =
                 waitingReason(explanation.state().StepState, *shownPair)) {
             numbers += '\n' + QString::fromStdString(*reason);
             added += (added.isEmpty() ? "" : "\n") + QString::fromStdString(*reason);
         }
     }
-    if (!place.isEmpty() && shownExplained.stagesDone == 0) {
+    if (!place.isEmpty() && shown.stagesDone == 0) {
         added = place + (added.isEmpty() ? "" : "\n") + added;
     }
     statusLine.setToolTip(numbers);
@@ -118,20 +122,26 @@ void ExplanationViews::showNumbers()
 
 void ExplanationViews::showNotesOnTheBoard()
 {
+    const std::optional<SegmentPair> shownPair = explanation.shownPair();
     if (!notesCommand.isChecked() || !shownPair) {
         board.setNotes({});
         return;
     }
+    if (shownPair != notesPlacedFor) {
+        placedNotes.clear();
+        notesPlacedFor = shownPair;
+    }
+    const Explained shown = shownExplained();
     const Lettering lettering = notesLettering(board.font());
     const auto placed = std::find_if(placedNotes.begin(), placedNotes.end(), [&](const auto& kept) {
-        return kept.first == shownExplained && kept.second.fontFamily == lettering.family &&
+        return kept.first == shown && kept.second.fontFamily == lettering.family &&
                kept.second.pixelSize == lettering.pixelSize;
     });
     if (placed != placedNotes.end()) {
         board.setNotes(placed->second);
         return;
     }
-    BoardNotes notes = boardNotes(*shownPair, shownExplained, lettering);
-    placedNotes.emplace_back(shownExplained, notes);
+    BoardNotes notes = boardNotes(*shownPair, shown, lettering);
+    placedNotes.emplace_back(shown, notes);
     board.setNotes(std::move(notes));
 }

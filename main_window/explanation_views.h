@@ -46,6 +46,7 @@ public:
 private:
     // F2: the numbers window opened or closed.
     void toggleNumbersWindow();
+    Explained shownExplained() const;
     void showNumbers();
     void showNotesOnTheBoard();
 
@@ -58,12 +59,11 @@ private:
     QAction& numbersCommand;
     QAction& notesCommand;
     QAction& predictCommand;
-    std::optional<SegmentPair> shownPair;
-    Explained shownExplained;
     QString numbers;
     QString place;
     // Placing the names and vectors is dear: those placed for the pair shown are kept for each
     // state of its explanation, which Step back and Restart show again.
+    std::optional<SegmentPair> notesPlacedFor;
     std::vector<std::pair<Explained, BoardNotes>> placedNotes;
     NumbersWindow* numbersWindow = nullptr; // made when first opened
 };

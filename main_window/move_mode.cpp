@@ -17,7 +17,7 @@ MoveMode::MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard,
                    Announcer& announcer)
     : QObject(&board), board(board), lastField(lastField), afterBoard(afterBoard),
       explanation(explanation), predictCommand(*commands.action(Command::Predict)),
-      announcer(announcer), mover(new EndMover(board, *commands.action(Command::MoveEnds))),
+      announcer(announcer), mover(new EndMover(board, *commands.action(Command::MoveEnds), explanation)),
       narration(new MoveNarration(announcer))
 {
     connect(commands.action(Command::MoveEnds), &QAction::toggled, this, &MoveMode::turned);
@@ -44,13 +44,13 @@ bool MoveMode::moves() const
 
 void MoveMode::follow()
 {
-    mover->setPair(explanation.shownPair());
+    mover->follow();
     narration->startFrom(explanation.state().pair);
 }
 
 void MoveMode::moved(End end, std::optional<int> explanationBackTo)
 {
-    mover->setPair(explanation.state().pair);
+    mover->follow();
     narration->moved(end, explanation.state().pair, explanationBackTo);
 }
 
