@@ -113,7 +113,7 @@ void constructPair(QWidget& window, const SegmentPair& pair)
     field(window, "SpinEdit7")->setValue(pair.p3.y);
     field(window, "SpinEdit4")->setValue(pair.p4.x);
     field(window, "SpinEdit8")->setValue(pair.p4.y);
-    clickButton(button(window, "Button5"));
+    clickButton(button(window, buttons::construct));
 }
 
 QImage boardPixels(const QWidget& window)

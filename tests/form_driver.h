@@ -18,6 +18,22 @@ class QAction;
 class SpinEdit;
 class TForm1;
 
+// The main window's buttons by what they do: the form names them Button1 to Button6, after the
+// order in which they were first placed.
+namespace buttons {
+inline constexpr char clear[] = "Button1";
+inline constexpr char random[] = "Button2";
+inline constexpr char exit[] = "Button3";
+inline constexpr char step[] = "Button4";
+inline constexpr char construct[] = "Button5";
+inline constexpr char help[] = "Button6";
+} // namespace buttons
+
+// The help window's one button.
+namespace helpButtons {
+inline constexpr char ok[] = "Button1";
+} // namespace helpButtons
+
 // Finds a control or a command of a window by its name; a missing one fails the test program.
 template <class Control> Control* control(const QWidget& window, const char* name)
 {

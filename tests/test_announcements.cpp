@@ -44,13 +44,13 @@ void TestAnnouncements::eachDefinedPairIsSaid_data()
     QTest::addColumn<QString>("words");
 
     QTest::newRow("Construct") << Doing([](TForm1& form) {
-        clickButton(button(form, "Button5"));
+        clickButton(button(form, buttons::construct));
     }) << "first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80";
     QTest::newRow("Random") << Doing([](TForm1& form) {
         form.setRandomPairSource([] {
             return SegmentPair{{11, 12}, {13, 14}, {15, 16}, {17, 18}};
         });
-        clickButton(button(form, "Button2"));
+        clickButton(button(form, buttons::random));
     }) << "first segment from 11, 12 to 13, 14; second segment from 15, 16 to 17, 18";
     QTest::newRow("an example, with its name") << Doing([](TForm1& form) {
         action(form, "examples")->menu<QMenu*>()->actions().at(1)->trigger();
@@ -84,14 +84,14 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
     QTest::addColumn<QString>("words");
 
     const auto steps = [](TForm1& form, int presses) {
-        clickButton(button(form, "Button5"));
+        clickButton(button(form, buttons::construct));
         for (; presses > 0; --presses) {
-            clickButton(button(form, "Button4"));
+            clickButton(button(form, buttons::step));
         }
     };
     QTest::newRow("Clear") << Doing([steps](TForm1& form) {
         steps(form, 0);
-        clickButton(button(form, "Button1"));
+        clickButton(button(form, buttons::clear));
     })
                            << "Board cleared. Type a pair into the fields and press Construct, or "
                               "press Random, or click four points on the board.";
@@ -145,7 +145,7 @@ void TestAnnouncements::theBoardIsAFigureToWalk()
     QCOMPARE(figure->role(), QAccessible::Canvas);
     QCOMPARE(figure->childCount(), 0);
 
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QCOMPARE(figure->childCount(), 6);
     QAccessibleInterface* p3 = figure->child(2);
     QCOMPARE(p3->text(QAccessible::Name),
@@ -161,7 +161,7 @@ void TestAnnouncements::theBoardIsAFigureToWalk()
                             "from x 50, y 220 to x 150, y 80."));
 
     for (int press = 0; press < 4; ++press) {
-        clickButton(button(*form, "Button4"));
+        clickButton(button(*form, buttons::step));
     }
     QCOMPARE(figure->childCount(), 8);
     QCOMPARE(figure->child(6)->text(QAccessible::Name),
@@ -170,7 +170,7 @@ void TestAnnouncements::theBoardIsAFigureToWalk()
              QRect(shown->mapToGlobal(QPoint(100, 100)), shown->mapToGlobal(QPoint(200, 200))));
     QVERIFY(figure->text(QAccessible::Description).endsWith("The bounding rectangles overlap."));
 
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     QCOMPARE(figure->childCount(), 0);
     QVERIFY(!p3->isValid());
 }

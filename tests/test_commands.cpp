@@ -15,7 +15,7 @@ using Steps = std::function<void(TForm1&)>;
 
 void step(TForm1& form)
 {
-    clickButton(button(form, "Button4"));
+    clickButton(button(form, buttons::step));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     const QStringList goingBack = defined + QStringList{"stepBack", "restartExplanation"};
 
     QTest::newRow("start") << Steps([](TForm1&) {})
-                           << defining + QStringList{"Image1", "Button2", "Button5"};
+                           << defining + QStringList{"Image1", buttons::random, buttons::construct};
     QTest::newRow("point entry begun") << Steps([](TForm1& form) {
         boardClickAt(form, {40, 50});
     }) << always + QStringList{"Image1"};
@@ -57,48 +57,54 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
              {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
             boardClickAt(form, p);
         }
-    }) << defined + QStringList{"Image1", "Button2", "Button5", "Button1", "Button4", "step"};
+    }) << defined + QStringList{"Image1",       buttons::random, buttons::construct,
+                                buttons::clear, buttons::step,   "step"};
     QTest::newRow("a pair defined")
         << Steps([](TForm1& form) { constructPair(form, pairs::typedDefaults); })
-        << defined + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
+        << defined + QStringList{buttons::random, buttons::construct, buttons::clear, buttons::step,
+                                 "step"};
     QTest::newRow("one step") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);
-    }) << goingBack + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
+    })
+                              << goingBack + QStringList{buttons::random, buttons::construct,
+                                                         buttons::clear, buttons::step, "step"};
     QTest::newRow("a conclusion") << Steps([](TForm1& form) {
         constructPair(form, pairs::parallel);
         step(form);
         step(form);
-    }) << goingBack + QStringList{"Button2", "Button5", "Button1"};
-    QTest::newRow("stepped back to the start") << Steps([](TForm1& form) {
-        constructPair(form, pairs::parallel);
-        step(form);
-        step(form);
-        action(form, "stepBack")->trigger();
-        action(form, "stepBack")->trigger();
-    }) << defined + QStringList{"Button2", "Button5", "Button1", "Button4", "step"};
-    QTest::newRow("a pair put in at a stage it does not reach") << Steps([](TForm1& form) {
-        constructPair(form, pairs::typedDefaults);
-        step(form);
-        step(form);
-        constructPair(form, pairs::parallel);
-    }) << defined + QStringList{"restartExplanation",
-                                "previousPair",
-                                "Button2",
-                                "Button5",
-                                "Button1",
-                                "Button4",
-                                "step"};
+    }) << goingBack + QStringList{buttons::random, buttons::construct, buttons::clear};
+    QTest::newRow("stepped back to the start")
+        << Steps([](TForm1& form) {
+               constructPair(form, pairs::parallel);
+               step(form);
+               step(form);
+               action(form, "stepBack")->trigger();
+               action(form, "stepBack")->trigger();
+           })
+        << defined + QStringList{buttons::random, buttons::construct, buttons::clear, buttons::step,
+                                 "step"};
+    QTest::newRow("a pair put in at a stage it does not reach")
+        << Steps([](TForm1& form) {
+               constructPair(form, pairs::typedDefaults);
+               step(form);
+               step(form);
+               constructPair(form, pairs::parallel);
+           })
+        << defined + QStringList{
+                         "restartExplanation", "previousPair", buttons::random, buttons::construct,
+                         buttons::clear,       buttons::step,  "step"};
     QTest::newRow("back to the first of two pairs") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         constructPair(form, pairs::parallel);
         action(form, "previousPair")->trigger();
-    }) << defined + QStringList{"nextPair", "Button2", "Button5", "Button1", "Button4", "step"};
+    }) << defined + QStringList{"nextPair",     buttons::random, buttons::construct,
+                                buttons::clear, buttons::step,   "step"};
     QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);
-        clickButton(button(form, "Button1"));
-    }) << defining + QStringList{"saveLesson", "Image1", "Button2", "Button5"};
+        clickButton(button(form, buttons::clear));
+    }) << defining + QStringList{"saveLesson", "Image1", buttons::random, buttons::construct};
 }
 
 void TestCommands::offeredJustWhenTheyMayBeGiven()
@@ -113,7 +119,8 @@ void TestCommands::offeredJustWhenTheyMayBeGiven()
             seen << command->objectName();
         }
     }
-    for (const char* name : {"Image1", "Button2", "Button5", "Button1", "Button4"}) {
+    for (const char* name :
+         {"Image1", buttons::random, buttons::construct, buttons::clear, buttons::step}) {
         if (control<QWidget>(*form, name)->isEnabled()) {
             seen << QString::fromLatin1(name);
         }

@@ -41,7 +41,7 @@ private slots:
     void startUpShowsThePairItWasGiven();
 
 private:
-    void pressHelp() { clickButton(button(*mainWindow, "Button6")); }
+    void pressHelp() { clickButton(button(*mainWindow, buttons::help)); }
 
     std::unique_ptr<TForm1> mainWindow;
     std::unique_ptr<TForm2> helpWindow;
@@ -79,8 +79,8 @@ void TestHelpWindow::windowLooksAsDesigned()
     QCOMPARE(labelText(*helpWindow, "Label7"),
              QStringLiteral("3. Set up four points by the way of pressing on special part of "
                             "program`s window."));
-    QCOMPARE(button(*helpWindow, "Button1")->geometry(), QRect(312, 168, 97, 25));
-    QVERIFY(!button(*helpWindow, "Button1")->isDefault());
+    QCOMPARE(button(*helpWindow, helpButtons::ok)->geometry(), QRect(312, 168, 97, 25));
+    QVERIFY(!button(*helpWindow, helpButtons::ok)->isDefault());
 
     // The first sentence ends before the link, and every text lies inside the window.
     QCOMPARE(QFontInfo(helpWindow->font()).family(), QStringLiteral("Carlito"));
@@ -101,10 +101,10 @@ void TestHelpWindow::helpShowsAndOkHides()
     QVERIFY(helpWindow->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
     QCOMPARE(helpWindow->pos(), QPoint(587, 359));
-    QCOMPARE(QApplication::focusWidget(), button(*helpWindow, "Button1"));
+    QCOMPARE(QApplication::focusWidget(), button(*helpWindow, helpButtons::ok));
 
     helpWindow->move(100, 120); // where the user dragged it
-    clickButton(button(*helpWindow, "Button1"));
+    clickButton(button(*helpWindow, helpButtons::ok));
     QVERIFY(helpWindow->isHidden());
     pressHelp();
     QVERIFY(helpWindow->isVisible());
@@ -144,7 +144,7 @@ void TestHelpWindow::linkUnderlinesTheFirstSentenceAndOpensThePage()
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(opened, (QList<QUrl>{page, page}));
 
-    clickButton(button(*helpWindow, "Button1"));
+    clickButton(button(*helpWindow, helpButtons::ok));
     pressHelp();
     QVERIFY(control<QLabel>(*helpWindow, "Label1")->font().underline());
 }
@@ -226,7 +226,7 @@ void TestHelpWindow::aScreenReaderReadsADialogAndPressesTheLink()
             focusable << widget;
         }
     }
-    QCOMPARE(focusable, QList<QWidget*>{button(*helpWindow, "Button1")});
+    QCOMPARE(focusable, QList<QWidget*>{button(*helpWindow, helpButtons::ok)});
 }
 
 void TestHelpWindow::onlyTheLinkHasAHint()
@@ -306,10 +306,10 @@ void TestHelpWindow::startUpMakesTheHelpWindowWhenFirstAskedFor()
     QCOMPARE(made->windowTitle(), QStringLiteral("Help"));
 
     made->move(100, 120);
-    clickButton(button(*made, "Button1"));
+    clickButton(button(*made, helpButtons::ok));
     QVERIFY(made->isHidden());
     showAndActivate(windows.mainWindow);
-    clickButton(button(windows.mainWindow, "Button6"));
+    clickButton(button(windows.mainWindow, buttons::help));
     QCOMPARE(windows.helpWindow.get(), made); // the same window, where it was left
     QVERIFY(made->isVisible());
     QCOMPARE(made->pos(), QPoint(100, 120));
@@ -326,7 +326,7 @@ void TestHelpWindow::startUpShowsThePairItWasGiven()
     QCOMPARE(labelText(windows.mainWindow, "Label4"), QStringLiteral("(100; 100)  (200; 100)"));
     QCOMPARE(labelText(windows.mainWindow, "Label5"), QStringLiteral("(300; 50)  (300; 150)"));
     QVERIFY(hasDotAt(boardPixels(windows.mainWindow), {300, 150}));
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
 }
 
 QTEST_MAIN(TestHelpWindow)

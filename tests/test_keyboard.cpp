@@ -69,15 +69,15 @@ void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands_data(
     QTest::addColumn<QString>("tabGoesTo");
 
     // Tab order: Clear, Exit, Random, Step, the eight fields, Construct, Help.
-    QTest::newRow("Clear, then Tab") << "clear" << true << "Button3";
-    QTest::newRow("Clear, then Shift+Tab") << "clear" << false << "Button6";
+    QTest::newRow("Clear, then Tab") << "clear" << true << buttons::exit;
+    QTest::newRow("Clear, then Shift+Tab") << "clear" << false << buttons::help;
     QTest::newRow("Step at the crossing conclusion, then Tab") << "crossing" << true << "SpinEdit1";
     QTest::newRow("Step at the first inequality's conclusion, then Shift+Tab")
-        << "parallel" << false << "Button2";
+        << "parallel" << false << buttons::random;
     QTest::newRow("first board click with the focus on Random, then Tab")
         << "click from Random" << true << "SpinEdit1";
     QTest::newRow("first board click with the focus on Construct, then Tab")
-        << "click from Construct" << true << "Button6";
+        << "click from Construct" << true << buttons::help;
 }
 
 void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands()
@@ -88,19 +88,20 @@ void TestKeyboard::aButtonThatDisablesItselfKeepsTheFocusFromOtherCommands()
 
     if (scenario == "clear") {
         constructPair(*form, pairs::typedDefaults);
-        button(*form, "Button1")->setFocus(Qt::TabFocusReason);
+        button(*form, buttons::clear)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
-        QVERIFY(!button(*form, "Button1")->isEnabled());
+        QVERIFY(!button(*form, buttons::clear)->isEnabled());
     } else if (scenario == "crossing" || scenario == "parallel") {
         const bool crossing = scenario == "crossing";
         constructPair(*form, crossing ? pairs::typedDefaults : pairs::parallel);
-        button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+        button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
         for (int stage = 0; stage < (crossing ? 5 : 2); ++stage) {
             press(Qt::Key_Space);
         }
-        QVERIFY(!button(*form, "Button4")->isEnabled());
+        QVERIFY(!button(*form, buttons::step)->isEnabled());
     } else {
-        const char* focused = scenario == "click from Random" ? "Button2" : "Button5";
+        const char* focused =
+            scenario == "click from Random" ? buttons::random : buttons::construct;
         button(*form, focused)->setFocus(Qt::TabFocusReason);
         boardClickAt(*form, {40, 50});
         QVERIFY(!button(*form, focused)->isEnabled());
@@ -136,7 +137,7 @@ void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus_dat
 void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus()
 {
     QFETCH(bool, byScreenReader);
-    QPushButton* step = button(*form, "Button4");
+    QPushButton* step = button(*form, buttons::step);
     constructPair(*form, pairs::parallel);
     step->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space); // Step1; the next press concludes
@@ -156,7 +157,7 @@ void TestKeyboard::aButtonThatDisablesItselfBehindAnotherWindowKeepsTheFocus()
 
     showAndActivate(*form);
     QCOMPARE(focusedControl(), QStringLiteral("TForm1"));
-    QSignalSpy exits(button(*form, "Button3"), &QPushButton::clicked);
+    QSignalSpy exits(button(*form, buttons::exit), &QPushButton::clicked);
     press(Qt::Key_Space);
     QCOMPARE(exits.count(), 0);
     press(Qt::Key_Tab);
@@ -182,13 +183,13 @@ void TestKeyboard::goingBackFromAConclusionGivesStepTheFocus()
     QFETCH(QString, command);
     QFETCH(QString, stepShows);
     constructPair(*form, pairs::parallel);
-    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     press(Qt::Key_Space);
     QCOMPARE(focusedControl(), QStringLiteral("TForm1"));
 
     action(*form, qPrintable(command))->trigger();
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
     press(Qt::Key_Space);
     QCOMPARE(labelText(*form, "Label16"), stepShows);
 }
@@ -199,7 +200,7 @@ void TestKeyboard::aPairToStartWithGivesStepTheFocus()
     form = std::make_unique<TForm1>();
     form->startWith(pairs::typedDefaults);
     showAndActivate(*form);
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
     press(Qt::Key_Space);
     QCOMPARE(labelText(*form, "Label16"),
              QStringLiteral("Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0 is true."));
@@ -211,11 +212,11 @@ void TestKeyboard::aClickerStepsWhereNoFieldHasTheFocus_data()
     QTest::addColumn<Qt::Key>("forward");
     QTest::addColumn<Qt::Key>("back");
     QTest::newRow("Page Down and Page Up on Step")
-        << "Button4" << Qt::Key_PageDown << Qt::Key_PageUp;
-    QTest::newRow("arrows on Step") << "Button4" << Qt::Key_Right << Qt::Key_Left;
+        << buttons::step << Qt::Key_PageDown << Qt::Key_PageUp;
+    QTest::newRow("arrows on Step") << buttons::step << Qt::Key_Right << Qt::Key_Left;
     QTest::newRow("Page Down and Page Up on Clear")
-        << "Button1" << Qt::Key_PageDown << Qt::Key_PageUp;
-    QTest::newRow("arrows on Random") << "Button2" << Qt::Key_Right << Qt::Key_Left;
+        << buttons::clear << Qt::Key_PageDown << Qt::Key_PageUp;
+    QTest::newRow("arrows on Random") << buttons::random << Qt::Key_Right << Qt::Key_Left;
 }
 
 // Through to the conclusion, which parks the focus in the window, and back; Home restarts.
@@ -231,10 +232,10 @@ void TestKeyboard::aClickerStepsWhereNoFieldHasTheFocus()
     press(forward);
     press(forward);
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step3Fails));
-    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
     QVERIFY(!action(*form, "step")->isEnabled());
     press(forward); // Step waits at the conclusion, the focus where it was
-    QCOMPARE(focusedControl(), focused == "Button4" ? QStringLiteral("TForm1") : focused);
+    QCOMPARE(focusedControl(), focused == buttons::step ? QStringLiteral("TForm1") : focused);
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step3Fails));
 
     press(back);
@@ -250,7 +251,7 @@ void TestKeyboard::aClickerStepsWhereNoFieldHasTheFocus()
 // goes to its start; the explanation stays where it was.
 void TestKeyboard::inAFieldTheClickersKeysEditIt()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     SpinEdit* x1 = field(*form, "SpinEdit1");
     x1->setFocus(Qt::TabFocusReason);
     const int before = x1->value();
@@ -296,7 +297,7 @@ void TestKeyboard::ctrlQEndsTheProgramFromEitherWindow()
 {
     QFETCH(bool, fromHelp);
     if (fromHelp) {
-        clickButton(button(*form, "Button6"));
+        clickButton(button(*form, buttons::help));
         QVERIFY(QTest::qWaitForWindowActive(helpWindow.get()));
     }
     QTimer::singleShot(0, this, [] { press(Qt::Key_Q, Qt::ControlModifier); });

@@ -44,15 +44,16 @@ SeenTexts seenTexts()
     TForm1 form;
     showAndActivate(form);
     seen.startUp << form.windowTitle();
-    for (const char* name : {"Button2", "Button4", "Button1", "Button6", "Button3", "Button5"}) {
+    for (const char* name : {buttons::random, buttons::step, buttons::clear, buttons::help,
+                             buttons::exit, buttons::construct}) {
         seen.startUp << button(form, name)->text();
     }
     for (const char* name : {"Label2", "Label3", "Label14", "Label15"}) {
         seen.startUp << labelText(form, name);
     }
-    clickButton(button(form, "Button5"));
+    clickButton(button(form, buttons::construct));
     for (int press = 0; press < 5; ++press) {
-        clickButton(button(form, "Button4"));
+        clickButton(button(form, buttons::step));
         seen.steps << labelText(form, "Label16");
     }
     for (const QAction* entry : form.actions()) {
@@ -76,7 +77,7 @@ SeenTexts seenTexts()
          {"Label1", "Label2", "Label4", "Label5", "Label6", "Label7", "Label3"}) {
         seen.helpTexts << labelText(help, name);
     }
-    seen.helpTexts << button(help, "Button1")->text();
+    seen.helpTexts << button(help, helpButtons::ok)->text();
     return seen;
 }
 

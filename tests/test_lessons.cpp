@@ -105,7 +105,7 @@ QString TestLessons::messageText() const
 
 void TestLessons::opensALessonAtItsFirstPair()
 {
-    clickButton(button(*form, "Button4")); // an explanation begun on the typed pair
+    clickButton(button(*form, buttons::step)); // an explanation begun on the typed pair
     openLesson(lessonFile(threeCases));
 
     QCOMPARE(form->state().pair, pairs::typedDefaults);
@@ -121,7 +121,7 @@ void TestLessons::opensALessonAtItsFirstPair()
     QCOMPARE(messageText(), QString());
 
     // The place goes with the first step, and the title keeps it.
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     QVERIFY(!statusDescription().contains("1 of 3"));
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
 }
@@ -129,8 +129,9 @@ void TestLessons::opensALessonAtItsFirstPair()
 void TestLessons::walksToTheNextAndThePreviousPair()
 {
     openLesson(lessonFile(threeCases));
-    clickButton(button(*form, "Button4"));
-    button(*form, "Button5")->setFocus(Qt::TabFocusReason); // the keys work on a button too
+    clickButton(button(*form, buttons::step));
+    button(*form, buttons::construct)
+        ->setFocus(Qt::TabFocusReason); // the keys work on a button too
 
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     QCOMPARE(form->state().pair, sideBySide);
@@ -161,7 +162,7 @@ void TestLessons::walksToTheNextAndThePreviousPair()
     QVERIFY(!action(*form, "previousPair")->isEnabled());
 
     // During point entry a pair waits, as an example does.
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     boardClickAt(*form, {30, 30});
     QVERIFY(!action(*form, "nextPair")->isEnabled());
 }
@@ -174,7 +175,7 @@ void TestLessons::writesBackWhatItOpened()
     openLesson(lessonFile(untidy));
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     pressKey(Qt::CTRL | Qt::Key_PageUp);
-    clickButton(button(*form, "Button5")); // the same pair again adds nothing
+    clickButton(button(*form, buttons::construct)); // the same pair again adds nothing
     QString saved = folder.filePath("saved.txt");
     form->setSaveFileNameSource([saved] { return saved; });
     action(*form, "saveLesson")->trigger();
@@ -329,7 +330,7 @@ void TestLessons::startsWithALessonFromTheCommandLine()
     QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
     QCOMPARE(windows.mainWindow.state().pair, pairs::typedDefaults);
     QCOMPARE(labelText(windows.mainWindow, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     QCOMPARE(windows.mainWindow.state().pair, sideBySide);
 }

@@ -82,7 +82,7 @@ void TestMainWindow::windowLooksAsDesigned()
     QTRY_COMPARE(form->windowIcon().availableSizes(), allIconSizes);
 
     QCOMPARE(board(*form)->geometry(), QRect(8, 8, 361, 297));
-    QCOMPARE(button(*form, "Button5")->geometry(), QRect(520, 56, 105, 25));
+    QCOMPARE(button(*form, buttons::construct)->geometry(), QRect(520, 56, 105, 25));
     QCOMPARE(field(*form, "SpinEdit3")->geometry(), QRect(520, 200, 49, 22));
     QCOMPARE(control<QWidget>(*form, "Bevel1")->geometry(), QRect(8, 368, 481, 25));
     QCOMPARE(control<QLabel>(*form, "Label13")->pos(), QPoint(584, 232));
@@ -120,12 +120,12 @@ void TestMainWindow::startState()
     QVERIFY(labelText(*form, "Label4").isEmpty());
     QVERIFY(labelText(*form, "Label5").isEmpty());
     QVERIFY(labelText(*form, "Label16").isEmpty());
-    QVERIFY(!button(*form, "Button1")->isEnabled());
-    QVERIFY(!button(*form, "Button4")->isEnabled());
-    QVERIFY(button(*form, "Button2")->isEnabled());
-    QVERIFY(button(*form, "Button5")->isEnabled());
+    QVERIFY(!button(*form, buttons::clear)->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
+    QVERIFY(button(*form, buttons::random)->isEnabled());
+    QVERIFY(button(*form, buttons::construct)->isEnabled());
     QVERIFY(board(*form)->isEnabled());
-    QCOMPARE(focusedControl(), QStringLiteral("Button3"));
+    QCOMPARE(focusedControl(), QString(buttons::exit));
     QCOMPARE(form->state().StepState, 1);
     QCOMPARE(form->state().EntrySegment, 1);
     QCOMPARE(form->state().BoardLocked, false);
@@ -139,9 +139,9 @@ void TestMainWindow::tabOrder()
         visited << focusedControl();
     }
     // Clear and Step are disabled at start and are passed over.
-    QCOMPARE(visited, QStringList({"Button2", "SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4",
-                                   "SpinEdit5", "SpinEdit6", "SpinEdit7", "SpinEdit8", "Button5",
-                                   "Button6", "Button3"}));
+    QCOMPARE(visited, QStringList({buttons::random, "SpinEdit1", "SpinEdit2", "SpinEdit3",
+                                   "SpinEdit4", "SpinEdit5", "SpinEdit6", "SpinEdit7", "SpinEdit8",
+                                   buttons::construct, buttons::help, buttons::exit}));
 }
 
 void TestMainWindow::everyTextFitsItsPlace()
@@ -149,13 +149,13 @@ void TestMainWindow::everyTextFitsItsPlace()
     QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Carlito"));
     QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
 
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     // The widest coordinate texts the fields can give.
     field(*form, "SpinEdit1")->setValue(350);
     field(*form, "SpinEdit5")->setValue(290);
     field(*form, "SpinEdit2")->setValue(350);
     field(*form, "SpinEdit6")->setValue(290);
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
 
     const QRect client = form->rect();
     const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -184,8 +184,8 @@ void TestMainWindow::everyTextFitsItsPlace()
 
 void TestMainWindow::labelsThatChangeShowTheirTextWhereACaptionWould()
 {
-    clickButton(button(*form, "Button5"));
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::construct));
+    clickButton(button(*form, buttons::step));
     // The first row of screen pixels that the text inks, from the label's top.
     const auto firstInkedRow = [](QWidget& label) {
         const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -297,7 +297,7 @@ void TestMainWindow::screenReadersGetNames()
 
 void TestMainWindow::constructDrawsTheTypedPair()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
 
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 100)  (200; 200)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 80)"));
@@ -321,7 +321,7 @@ void TestMainWindow::constructDrawsTheTypedPair()
 void TestMainWindow::constructTakesTheNearerBound()
 {
     typeInto(field(*form, "SpinEdit1"), QStringLiteral("400"));
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
 
     QCOMPARE(field(*form, "SpinEdit1")->text(), QStringLiteral("350"));
     QCOMPARE(form->state().pair.p1.x, 350);
@@ -333,7 +333,7 @@ void TestMainWindow::constructReadsTheMinimumFromTextThatHoldsNoInteger()
     typeInto(field(*form, "SpinEdit2"), QString());
     typeInto(field(*form, "SpinEdit5"), QStringLiteral("-"));
     typeInto(field(*form, "SpinEdit8"), QStringLiteral("5000000000"));
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
 
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(100; 5)  (5; 200)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(50; 220)  (150; 5)"));
@@ -344,12 +344,12 @@ void TestMainWindow::constructReadsTheMinimumFromTextThatHoldsNoInteger()
 
 void TestMainWindow::constructTwiceDrawsOnlyTheSecondPair()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     typeInto(field(*form, "SpinEdit1"), QStringLiteral("10"));
     typeInto(field(*form, "SpinEdit5"), QStringLiteral("10"));
     typeInto(field(*form, "SpinEdit2"), QStringLiteral("10"));
     typeInto(field(*form, "SpinEdit6"), QStringLiteral("50"));
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
 
     const QImage image = boardPixels(*form);
     QVERIFY(segmentIsDrawn(image, {10, 10}, {0, 1}, 40));
@@ -361,11 +361,11 @@ void TestMainWindow::constructTwiceDrawsOnlyTheSecondPair()
 
 void TestMainWindow::constructLocksTheBoard()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QVERIFY(!board(*form)->isEnabled());
     QVERIFY(form->state().BoardLocked);
-    QVERIFY(button(*form, "Button1")->isEnabled());
-    QVERIFY(button(*form, "Button4")->isEnabled());
+    QVERIFY(button(*form, buttons::clear)->isEnabled());
+    QVERIFY(button(*form, buttons::step)->isEnabled());
 
     const QImage before = boardPixels(*form);
     boardClickAt(*form, {300, 30});
@@ -379,8 +379,8 @@ void TestMainWindow::constructLocksTheBoard()
 void TestMainWindow::copyPutsTheBoardAndItsCoordinatesOnTheClipboard()
 {
     QGuiApplication::clipboard()->clear();
-    clickButton(button(*form, "Button5"));
-    QCOMPARE(focusedControl(), QStringLiteral("Button5"));
+    clickButton(button(*form, buttons::construct));
+    QCOMPARE(focusedControl(), QString(buttons::construct));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
 
     const QImage copied =
@@ -404,7 +404,7 @@ void TestMainWindow::aFieldCopiesItsOwnText()
 
 void TestMainWindow::exitEndsTheEventLoop()
 {
-    QTimer::singleShot(0, this, [this] { clickButton(button(*form, "Button3")); });
+    QTimer::singleShot(0, this, [this] { clickButton(button(*form, buttons::exit)); });
     // Should Exit do nothing, this ends the loop with another code instead of hanging.
     const QObject fallback;
     QTimer::singleShot(2000, &fallback, [] { QCoreApplication::exit(7); });

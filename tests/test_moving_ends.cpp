@@ -28,7 +28,7 @@ private slots:
 
 private:
     void moveTheEnds() { pressKey(Qt::Key_F4); }
-    void step() { clickButton(button(*form, "Button4")); }
+    void step() { clickButton(button(*form, buttons::step)); }
     void drag(QPoint from, QPoint to)
     {
         boardMove(*form, from);
@@ -64,13 +64,13 @@ void TestMovingEnds::offAtStartAndTheBoardAsAlways()
 {
     QAction* moving = action(*form, "moveEnds");
     QVERIFY(moving->isCheckable() && !moving->isChecked());
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     const QImage before = boardPixels(*form);
     drag({50, 220}, {80, 190});
     QCOMPARE(field(*form, "SpinEdit3")->value(), 50);
     QVERIFY(!board(*form)->isEnabled());
     tabToTheBoard();
-    QCOMPARE(focusedControl(), QStringLiteral("Button5"));
+    QCOMPARE(focusedControl(), QString(buttons::construct));
 
     moveTheEnds();
     QVERIFY(moving->isChecked());
@@ -87,7 +87,7 @@ void TestMovingEnds::offAtStartAndTheBoardAsAlways()
 
 void TestMovingEnds::aDragMovesTheEndAndEverythingFollows()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     moveTheEnds();
     step();
     pressKey(Qt::Key_F2);
@@ -114,7 +114,7 @@ void TestMovingEnds::aDragMovesTheEndAndEverythingFollows()
 
 void TestMovingEnds::aPressAwayFromTheEndsMovesNothing()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     moveTheEnds();
     step();
     drag({300, 280}, {100, 100}); // ends over p1
@@ -125,7 +125,7 @@ void TestMovingEnds::aPressAwayFromTheEndsMovesNothing()
 
 void TestMovingEnds::theKeysMoveTheChosenEnd()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     moveTheEnds();
     step();
     tabToTheBoard();
@@ -161,7 +161,7 @@ void TestMovingEnds::theKeysMoveTheChosenEnd()
 // makes it fail, so the explanation goes back to Step 1, whose message still holds.
 void TestMovingEnds::aMoveTakesBackWhatNoLongerHolds()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     moveTheEnds();
     step();
     step();
@@ -192,7 +192,7 @@ void TestMovingEnds::aMoveThatChangesNoResultKeepsTheConclusion()
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step2Fails));
     drag(QPoint(parallel.p4.x, parallel.p4.y), QPoint(parallel.p4.x + 10, parallel.p4.y));
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step2Fails));
-    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
     QCOMPARE(field(*form, "SpinEdit4")->value(), parallel.p4.x + 10);
 }
 

@@ -80,14 +80,14 @@ private slots:
 
 private:
     void toggle() { pressKey(Qt::Key_F3); }
-    void step() { clickButton(button(*form, "Button4")); }
+    void step() { clickButton(button(*form, buttons::step)); }
 };
 
 // Off at start-up; turned on and off again at any stage, the board is pixel for pixel as before.
 void TestNamesAndVectors::offTheBoardIsAsAlways()
 {
     QVERIFY(!action(*form, "namesAndVectors")->isChecked());
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     for (int press = 0; press <= 5; ++press) {
         const QImage before = boardPixels(*form);
         toggle();
@@ -147,7 +147,7 @@ void TestNamesAndVectors::eachInequalityShowsItsVectors()
 void TestNamesAndVectors::namesStandBesideTheirDots()
 {
     toggle();
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QCOMPARE(board(*form)->notes().labels.size(), std::size_t(4));
     QImage pixels = boardPixels(*form);
     for (const NoteLabel& label : board(*form)->notes().labels) {
@@ -161,14 +161,14 @@ void TestNamesAndVectors::namesStandBesideTheirDots()
     QVERIFY(pixelsIn(pixels, labels[2].box, isReddish) >= 8);
     QVERIFY(pixelsIn(pixels, labels[3].box, isReddish) >= 8);
 
-    clickButton(button(*form, "Button1")); // Clear: no pair, no names
+    clickButton(button(*form, buttons::clear)); // Clear: no pair, no names
     QVERIFY(board(*form)->notes().empty());
 }
 
 void TestNamesAndVectors::stepBackAndANewPairRedrawThem()
 {
     toggle();
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     step();
     const QImage afterStep1 = boardPixels(*form);
     step();
@@ -204,7 +204,7 @@ void TestNamesAndVectors::flatRectanglesShowAsLines()
 void TestNamesAndVectors::copyAndSaveTakeWhatIsShown()
 {
     toggle();
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     step();
     pressKey(Qt::CTRL | Qt::Key_C);
     const QImage copied =

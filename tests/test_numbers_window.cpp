@@ -60,12 +60,12 @@ void TestNumbersWindow::followsTheExplanation()
     open();
     form->activateWindow();
     QTRY_VERIFY(form->isActiveWindow());
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QCOMPARE(shownNumbers(), QString(pressStep));
     const QString afterStep1 = QString(typedFirstFactors) + '\n' + typedFirstProduct;
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     QCOMPARE(shownNumbers(), afterStep1);
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     QCOMPARE(shownNumbers(), QString(typedFirstFactors) + '\n' + typedFirstHolds + '\n' +
                                  typedSecondFactors + '\n' + typedSecondProduct);
     pressKey(Qt::Key_Backspace); // Step back
@@ -75,15 +75,15 @@ void TestNumbersWindow::followsTheExplanation()
     QCOMPARE(shownNumbers(), "d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10) = 200\n"
                              "d2 = (p4-p1)x(p2-p1) = (30, 10)x(10, 10) = 200\n"
                              "d1 * d2 = 40000");
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     QCOMPARE(shownNumbers(), QString(defineAPair));
     QVERIFY(numbersWindow()->isVisible());
 }
 
 void TestNumbersWindow::theTextCanBeSelectedAndCopiedFromTheKeyboard()
 {
-    clickButton(button(*form, "Button5"));
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::construct));
+    clickButton(button(*form, buttons::step));
     open();
     QGuiApplication::clipboard()->clear();
     pressKey(Qt::SHIFT | Qt::Key_Down); // the first line
@@ -116,14 +116,14 @@ void TestNumbersWindow::closingGivesTheFocusBack_data()
 void TestNumbersWindow::closingGivesTheFocusBack()
 {
     QFETCH(int, key);
-    clickButton(button(*form, "Button5"));
-    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    clickButton(button(*form, buttons::construct));
+    button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
     open();
     pressKey(Qt::Key(key));
     QVERIFY(!numbersWindow()->isVisible());
     QVERIFY(!action(*form, "numbersWindow")->isChecked());
     QTRY_VERIFY(form->isActiveWindow());
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
     // And again: F2 from the main window opens it as the first time.
     open();
     QCOMPARE(QApplication::focusWidget(), numbersWindow()->findChild<QTextEdit*>());
@@ -143,9 +143,9 @@ void TestNumbersWindow::keepsTheWindowsFont()
 // While the numbers window has the focus, the main window's commands keep their keys.
 void TestNumbersWindow::theLessonsKeysWorkFromIt()
 {
-    clickButton(button(*form, "Button5"));
-    clickButton(button(*form, "Button4"));
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::construct));
+    clickButton(button(*form, buttons::step));
+    clickButton(button(*form, buttons::step));
     open();
     pressKey(Qt::Key_Backspace);
     QCOMPARE(form->state().StepState, 2);

@@ -31,7 +31,7 @@ private slots:
     void aClickIsTakenWhereItsMoveWasAtAnyScale();
 
 private:
-    void clearBoard() { clickButton(button(*form, "Button1")); }
+    void clearBoard() { clickButton(button(*form, buttons::clear)); }
 };
 
 void TestPointEntry::init()
@@ -43,7 +43,7 @@ void TestPointEntry::init()
 
 void TestPointEntry::fourClicksDefineTheCrossingPair()
 {
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     clearBoard();
     boardClickAt(*form, {40, 50});
     boardMove(*form, {300, 250});
@@ -59,7 +59,7 @@ void TestPointEntry::fourClicksDefineTheCrossingPair()
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(40; 250)  (300; 50)"));
     QCOMPARE(labelText(*form, "Label1"), messages::crossing);
-    for (const char* name : {"Button4", "Button2", "Button5", "Button1"}) {
+    for (const char* name : {buttons::step, buttons::random, buttons::construct, buttons::clear}) {
         QVERIFY2(button(*form, name)->isEnabled(), name);
     }
     QVERIFY(form->state().EntryComplete);
@@ -78,7 +78,7 @@ void TestPointEntry::fourClicksDefineTheCrossingPair()
     QVERIFY(isBlack(image, {2, 150})); // the entry frame stays
 
     // Step explains the entered pair from its first stage.
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     QCOMPARE(labelText(*form, "Label16"), messages::step1);
 }
 
@@ -88,10 +88,10 @@ void TestPointEntry::entryLocksRandomAndConstructUntilComplete()
     for (int i = 0; i < clicks.size(); ++i) {
         boardClickAt(*form, clicks[i]);
         const bool complete = i == clicks.size() - 1;
-        QCOMPARE(button(*form, "Button2")->isEnabled(), complete);
-        QCOMPARE(button(*form, "Button5")->isEnabled(), complete);
-        QCOMPARE(button(*form, "Button1")->isEnabled(), complete);
-        QCOMPARE(button(*form, "Button4")->isEnabled(), complete);
+        QCOMPARE(button(*form, buttons::random)->isEnabled(), complete);
+        QCOMPARE(button(*form, buttons::construct)->isEnabled(), complete);
+        QCOMPARE(button(*form, buttons::clear)->isEnabled(), complete);
+        QCOMPARE(button(*form, buttons::step)->isEnabled(), complete);
     }
 }
 
@@ -100,7 +100,7 @@ void TestPointEntry::fifthClickOnlyEmptiesTheStatusLine()
     for (const QPoint p : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250), QPoint(300, 50)}) {
         boardClickAt(*form, p);
     }
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     QVERIFY(!labelText(*form, "Label16").isEmpty());
     const QImage before = boardPixels(*form);
 
@@ -109,7 +109,7 @@ void TestPointEntry::fifthClickOnlyEmptiesTheStatusLine()
     QCOMPARE(boardPixels(*form), before);
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(40; 50)  (300; 250)"));
     QCOMPARE(form->state().pair.p1.x, 40);
-    QVERIFY(button(*form, "Button2")->isEnabled());
+    QVERIFY(button(*form, buttons::random)->isEnabled());
 }
 
 void TestPointEntry::doubleClickFixesOnePoint()
@@ -166,7 +166,7 @@ void TestPointEntry::otherButtonsFixNothing()
     }
     QCOMPARE(form->state().EntryPhase, 0);
     QCOMPARE(form->state().pair.p1.x, 40);
-    QVERIFY(button(*form, "Button2")->isEnabled());
+    QVERIFY(button(*form, buttons::random)->isEnabled());
 }
 
 void TestPointEntry::clickWithoutAMoveFixesTheOrigin()
@@ -212,9 +212,9 @@ void TestPointEntry::theBoardShowsACrosshairWhileItTakesPoints()
 {
     const auto cursor = [this] { return board(*form)->cursor().shape(); };
     QCOMPARE(cursor(), Qt::CrossCursor);
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QCOMPARE(cursor(), Qt::ArrowCursor);
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     QCOMPARE(cursor(), Qt::CrossCursor);
     for (const QPoint p : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250)}) {
         boardClickAt(*form, p);
@@ -222,7 +222,7 @@ void TestPointEntry::theBoardShowsACrosshairWhileItTakesPoints()
     }
     boardClickAt(*form, {300, 50});
     QCOMPARE(cursor(), Qt::ArrowCursor);
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     QCOMPARE(cursor(), Qt::ArrowCursor);
 }
 

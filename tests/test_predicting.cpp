@@ -56,7 +56,7 @@ private:
 void TestPredicting::offAtStartStepTellsAtOnce()
 {
     QVERIFY(!action(*form, "predict")->isChecked());
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     step();
     step();
     QCOMPARE(status(), QString(messages::step2));
@@ -119,12 +119,12 @@ void TestPredicting::eachStageAsksFirst()
             QStringLiteral("%1 of %2 right").arg(answeredRight ? index + 1 : 0).arg(index + 1));
         QCOMPARE(status(), messagesAfter[index]);
     }
-    QVERIFY(!button(*form, "Button4")->isEnabled()); // concluded
+    QVERIFY(!button(*form, buttons::step)->isEnabled()); // concluded
 }
 
 void TestPredicting::theAnswerIsToldWithItsReason()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     predict();
     step();
     step();
@@ -153,7 +153,7 @@ void TestPredicting::theAnswerIsToldWithItsReason()
 // wait until the question before Step 2 is answered; then the second's wait.
 void TestPredicting::nothingGivesTheAnswerAwayBeforeIt()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     predict();
     pressKey(Qt::Key_F3);
     step();
@@ -196,7 +196,7 @@ void TestPredicting::nothingGivesTheAnswerAwayBeforeIt()
 
 void TestPredicting::steppingBackForgetsTheAnswers()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     predict();
     step();
     step();
@@ -216,13 +216,13 @@ void TestPredicting::steppingBackForgetsTheAnswers()
     step();
     QTRY_VERIFY(window()->isActiveWindow());
     QCOMPARE(window()->question(), firstQuestion);
-    clickButton(button(*form, "Button5")); // a new pair takes the question back
+    clickButton(button(*form, buttons::construct)); // a new pair takes the question back
     QCOMPARE(window()->question(), QString());
 }
 
 void TestPredicting::turnedOffWithAQuestionOpen()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     predict();
     step();
     step();

@@ -130,7 +130,7 @@ void TestPresentation::enlargesTheBoardOnTheMainWindowsScreen()
     form->move(projector->geometry().topLeft() + QPoint(40, 40));
     constructPair(*form, pairs::typedDefaults);
     for (int press = 0; press < 4; ++press) {
-        clickButton(button(*form, "Button4")); // the rectangles drawn
+        clickButton(button(*form, buttons::step)); // the rectangles drawn
     }
     openPresentation();
     settle();
@@ -148,7 +148,7 @@ void TestPresentation::followsTheCommandsAndTheirKeys()
 {
     form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
     action(*form, "examples")->menu()->actions().at(3)->trigger(); // "Parallel"
-    button(*form, "Button4")->setFocus(Qt::TabFocusReason);
+    button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
     openPresentation();
     QCOMPARE(labelTexts(), QStringLiteral("Parallel | "));
 
@@ -170,7 +170,7 @@ void TestPresentation::followsTheCommandsAndTheirKeys()
     QVERIFY(!action(*form, "presentation")->isChecked());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     settle();
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
 
     openPresentation();
     pressKey(Qt::Key_Escape);
@@ -178,13 +178,13 @@ void TestPresentation::followsTheCommandsAndTheirKeys()
     QVERIFY(!action(*form, "presentation")->isChecked());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     settle();
-    QCOMPARE(focusedControl(), QStringLiteral("Button4"));
+    QCOMPARE(focusedControl(), QString(buttons::step));
 }
 
 void TestPresentation::leavesTheMainWindowAsItWas()
 {
     constructPair(*form, pairs::typedDefaults);
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::step));
     const QRect geometry = form->geometry();
     const QImage board = boardPixels(*form);
     const QImage window = form->grab().toImage();

@@ -49,7 +49,7 @@ private slots:
 void TestRandomClear::randomDrawsPairsInsideTheBoard()
 {
     for (int press = 0; press < 200; ++press) {
-        clickButton(button(*form, "Button2"));
+        clickButton(button(*form, buttons::random));
         const SegmentPair pair = form->state().pair;
         for (const Point p : {pair.p1, pair.p2, pair.p3, pair.p4}) {
             QVERIFY(p.x >= randomXMinimum && p.x <= randomXMaximum && p.y >= randomYMinimum &&
@@ -72,8 +72,8 @@ void TestRandomClear::randomDrawsPairsInsideTheBoard()
         QVERIFY(isWhite(image, {360, 150}) && isWhite(image, {180, 296}));
         QVERIFY(!board(*form)->isEnabled());
         QVERIFY(form->state().BoardLocked);
-        QVERIFY(button(*form, "Button1")->isEnabled());
-        QVERIFY(button(*form, "Button4")->isEnabled());
+        QVERIFY(button(*form, buttons::clear)->isEnabled());
+        QVERIFY(button(*form, buttons::step)->isEnabled());
     }
 }
 
@@ -83,7 +83,7 @@ void TestRandomClear::randomTakesItsValuesInOrder()
         std::int32_t next = 20;
         return randomPair([&next](std::int32_t, std::int32_t) { return next += 10; });
     });
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(30; 40)  (50; 60)"));
     QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(70; 80)  (90; 100)"));
     const QImage image = boardPixels(*form);
@@ -93,9 +93,9 @@ void TestRandomClear::randomTakesItsValuesInOrder()
 void TestRandomClear::twoQuickPressesGiveDifferentPairs()
 {
     for (int i = 0; i < 20; ++i) {
-        clickButton(button(*form, "Button2"));
+        clickButton(button(*form, buttons::random));
         const SegmentPair first = form->state().pair;
-        clickButton(button(*form, "Button2"));
+        clickButton(button(*form, buttons::random));
         const SegmentPair second = form->state().pair;
         QVERIFY(first != second);
     }
@@ -103,17 +103,17 @@ void TestRandomClear::twoQuickPressesGiveDifferentPairs()
 
 void TestRandomClear::clearAfterRandomOpensTheBoard()
 {
-    clickButton(button(*form, "Button2"));
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::random));
+    clickButton(button(*form, buttons::step));
     const SegmentPair before = form->state().pair;
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
 
     QVERIFY(board(*form)->isEnabled());
     QVERIFY(!form->state().BoardLocked);
-    QVERIFY(!button(*form, "Button1")->isEnabled());
-    QVERIFY(!button(*form, "Button4")->isEnabled());
-    QVERIFY(button(*form, "Button2")->isEnabled());
-    QVERIFY(button(*form, "Button5")->isEnabled());
+    QVERIFY(!button(*form, buttons::clear)->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
+    QVERIFY(button(*form, buttons::random)->isEnabled());
+    QVERIFY(button(*form, buttons::construct)->isEnabled());
     QVERIFY(labelText(*form, "Label4").isEmpty());
     QVERIFY(labelText(*form, "Label5").isEmpty());
     QVERIFY(labelText(*form, "Label1").isEmpty());
@@ -130,31 +130,31 @@ void TestRandomClear::clearAfterRandomOpensTheBoard()
 
 void TestRandomClear::randomAndClearDrawInBlackAfterTheRectangles()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     for (int press = 0; press < 4; ++press) {
-        clickButton(button(*form, "Button4"));
+        clickButton(button(*form, buttons::step));
     }
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     const SegmentPair pair = form->state().pair;
     QImage image = boardPixels(*form);
     QVERIFY(hasDotAt(image, {pair.p3.x, pair.p3.y}));
     QVERIFY(isBlack(image, {1, 150}));
 
     for (int press = 0; press < 4; ++press) {
-        clickButton(button(*form, "Button4"));
+        clickButton(button(*form, buttons::step));
     }
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     image = boardPixels(*form);
     QVERIFY(isBlack(image, {2, 150}) && isBlack(image, {180, 296}));
 }
 
 void TestRandomClear::randomInTheMiddleKeepsTheStage()
 {
-    clickButton(button(*form, "Button5"));
-    clickButton(button(*form, "Button4"));
-    clickButton(button(*form, "Button4"));
+    clickButton(button(*form, buttons::construct));
+    clickButton(button(*form, buttons::step));
+    clickButton(button(*form, buttons::step));
     QCOMPARE(form->state().StepState, 3);
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     QCOMPARE(form->state().StepState, 3);
     QVERIFY(labelText(*form, "Label16").isEmpty());
 }

@@ -66,15 +66,15 @@ const char* buttonName(Command command)
 {
     switch (command) {
     case Command::Clear:
-        return "Button1";
+        return buttons::clear;
     case Command::Random:
-        return "Button2";
+        return buttons::random;
     case Command::Step:
-        return "Button4";
+        return buttons::step;
     case Command::Construct:
-        return "Button5";
+        return buttons::construct;
     case Command::Help:
-        return "Button6";
+        return buttons::help;
     }
     return "";
 }
@@ -252,11 +252,13 @@ public:
                QString("StepState %1, model %2").arg(state.StepState).arg(model.StepState));
 
         expect(board(mainWindow)->isEnabled() == model.boardEnabled, "board enabled");
-        expect(button(mainWindow, "Button2")->isEnabled() == model.randomEnabled, "Random enabled");
-        expect(button(mainWindow, "Button5")->isEnabled() == model.constructEnabled,
+        expect(button(mainWindow, buttons::random)->isEnabled() == model.randomEnabled,
+               "Random enabled");
+        expect(button(mainWindow, buttons::construct)->isEnabled() == model.constructEnabled,
                "Construct enabled");
-        expect(button(mainWindow, "Button1")->isEnabled() == model.clearEnabled, "Clear enabled");
-        expect(button(mainWindow, "Button4")->isEnabled() == model.stepEnabled, "Step enabled");
+        expect(button(mainWindow, buttons::clear)->isEnabled() == model.clearEnabled,
+               "Clear enabled");
+        expect(button(mainWindow, buttons::step)->isEnabled() == model.stepEnabled, "Step enabled");
         expect(helpWindow.isVisible() == model.helpShown, "help window shown");
 
         const auto label = [&](const char* name, const std::string& expected) {
@@ -321,7 +323,7 @@ private:
         if (helpWindow.isVisible()) {
             activate(helpWindow);
             if (action.withOk) {
-                clickButton(button(helpWindow, "Button1"));
+                clickButton(button(helpWindow, helpButtons::ok));
             } else {
                 helpWindow.close();
             }

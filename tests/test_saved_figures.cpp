@@ -57,7 +57,7 @@ SvgFile readSvg(const QString& path)
 
 void step(TForm1& form)
 {
-    clickButton(button(form, "Button4"));
+    clickButton(button(form, buttons::step));
 }
 
 QString statusLine(const TForm1& form)
@@ -119,10 +119,10 @@ void TestSavedFigures::theFigureSaysWhatItShows_data()
            })
         << "Vantrel figure, after Step 2"
         << QString("Vantrel figure, after Step 2. ") + messages::step2Fails + " Two segments";
-    QTest::newRow("an empty board")
-        << Steps([](TForm1& form, const QTemporaryDir&) { clickButton(button(form, "Button1")); })
-        << "Vantrel figure"
-        << "Vantrel figure. ";
+    QTest::newRow("an empty board") << Steps([](TForm1& form, const QTemporaryDir&) {
+        clickButton(button(form, buttons::clear));
+    }) << "Vantrel figure"
+                                    << "Vantrel figure. ";
 }
 
 void TestSavedFigures::theFigureSaysWhatItShows()

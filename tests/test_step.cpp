@@ -53,7 +53,7 @@ private slots:
     void shownNumbersFollowStepFromTheKeyboard();
 
 private:
-    void step() { clickButton(button(*form, "Button4")); }
+    void step() { clickButton(button(*form, buttons::step)); }
     QString status() const { return labelText(*form, "Label16"); }
     QStringList numbers() const { return control<QLabel>(*form, "Label16")->toolTip().split('\n'); }
     // What a screen reader reads after the status line's message, as written.
@@ -65,13 +65,13 @@ private:
 
 void TestStep::crossingPairTakesFiveSteps()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     const QStringList expected{messages::step1, messages::step2, messages::step3, messages::step4,
                                messages::step5};
     const QRect frame = control<QWidget>(*form, "Bevel1")->geometry();
 
     for (int press = 0; press < 5; ++press) {
-        QVERIFY(button(*form, "Button4")->isEnabled());
+        QVERIFY(button(*form, buttons::step)->isEnabled());
         step();
         QCOMPARE(status(), expected[press]);
         QVERIFY2(frame.contains(control<QLabel>(*form, "Label16")->geometry()) &&
@@ -90,7 +90,7 @@ void TestStep::crossingPairTakesFiveSteps()
         QVERIFY(isBlack(image, {150, 150})); // the segments stay
         QVERIFY(isBlack(image, {75, 185}));
     }
-    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
     QCOMPARE(form->state().StepState, 1);
 }
 
@@ -117,11 +117,11 @@ void TestStep::conclusions()
 
     constructPair(*form, pair);
     for (int press = 1; press <= presses; ++press) {
-        QVERIFY(button(*form, "Button4")->isEnabled());
+        QVERIFY(button(*form, buttons::step)->isEnabled());
         step();
     }
     QCOMPARE(status(), message);
-    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
     QCOMPARE(form->state().StepState, 1);
     QCOMPARE(labelText(*form, "Label1"), messages::notCrossing);
     QVERIFY(control<QWidget>(*form, "Bevel1")
@@ -139,10 +139,10 @@ void TestStep::constructAfterAConclusionStartsAgain()
     constructPair(*form, parallel);
     step();
     step();
-    QVERIFY(!button(*form, "Button4")->isEnabled());
+    QVERIFY(!button(*form, buttons::step)->isEnabled());
 
-    clickButton(button(*form, "Button5"));
-    QVERIFY(button(*form, "Button4")->isEnabled());
+    clickButton(button(*form, buttons::construct));
+    QVERIFY(button(*form, buttons::step)->isEnabled());
     QVERIFY(status().isEmpty());
     step();
     QCOMPARE(status(), messages::step1);
@@ -162,7 +162,7 @@ void TestStep::nonCrossingPairInTheMiddleWaitsAtItsStage()
         step();
         QVERIFY(status().isEmpty());
         QCOMPARE(form->state().StepState, 4);
-        QVERIFY(button(*form, "Button4")->isEnabled());
+        QVERIFY(button(*form, buttons::step)->isEnabled());
         QCOMPARE(labelText(*form, "Label4"), QStringLiteral("(10; 10)  (20; 20)"));
         QCOMPARE(labelText(*form, "Label5"), QStringLiteral("(30; 10)  (40; 20)"));
         QCOMPARE(labelText(*form, "Label1"), messages::notCrossing);
@@ -183,7 +183,7 @@ void TestStep::screenReadersReadEachMessage()
 {
     QAccessibleInterface* statusLine =
         QAccessible::queryAccessibleInterface(control<QLabel>(*form, "Label16"));
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     step();
     QCOMPARE(status(), QString(messages::step1));
     QCOMPARE(statusLine->text(QAccessible::Name),
@@ -208,7 +208,7 @@ void TestStep::numbersFollowTheExplanation()
     const QStringList pressStep{numbers::pressStep};
     const QStringList defineAPair{numbers::defineAPair};
     QCOMPARE(numbers(), defineAPair);
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     QCOMPARE(numbers(), pressStep);
 
     const QString d1 = "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000";
@@ -252,7 +252,7 @@ void TestStep::numbersFollowTheExplanation()
     QCOMPARE(numbers().last(),
              QStringLiteral("Decided by d1 * d2 > 0: the segments do not cross."));
 
-    clickButton(button(*form, "Button1"));
+    clickButton(button(*form, buttons::clear));
     QCOMPARE(numbers(), defineAPair);
     // Point entry: the ends still to place, and a pair once its fourth end is fixed.
     for (const QPoint end : {QPoint(40, 50), QPoint(300, 250), QPoint(40, 250)}) {
@@ -267,7 +267,7 @@ void TestStep::numbersFollowTheExplanation()
 // stage added, and why Step waits where it waits, never what an earlier stage said.
 void TestStep::screenReadersHearWhatEachStageAdds()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     const QStringList added{
         QString(numbers::typedFirstFactors) + '\n' + numbers::typedFirstProduct,
         QString(numbers::typedFirstHolds) + '\n' + numbers::typedSecondFactors + '\n' +
@@ -294,7 +294,7 @@ void TestStep::screenReadersHearWhatEachStageAdds()
 
 void TestStep::numbersShowOverTheStatusLineAndItsFrame()
 {
-    clickButton(button(*form, "Button5"));
+    clickButton(button(*form, buttons::construct));
     step();
     const QString expected = control<QLabel>(*form, "Label16")->toolTip();
     QWidget* frame = control<QWidget>(*form, "Bevel1");
@@ -315,15 +315,15 @@ void TestStep::numbersShowOverTheStatusLineAndItsFrame()
 // shown takes the new numbers at once.
 void TestStep::shownNumbersFollowStepFromTheKeyboard()
 {
-    clickButton(button(*form, "Button5"));
-    button(*form, "Button4")->setFocus();
+    clickButton(button(*form, buttons::construct));
+    button(*form, buttons::step)->setFocus();
     QWidget* statusLine = control<QLabel>(*form, "Label16");
     QTest::mouseMove(statusLine, {5, 5});
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString(numbers::pressStep));
 
     for (const int lines : {3, 6, 6, 9}) {
-        QTest::keyClick(button(*form, "Button4"), Qt::Key_Space);
+        QTest::keyClick(button(*form, buttons::step), Qt::Key_Space);
         settle();
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), statusLine->toolTip());

@@ -92,10 +92,10 @@ private:
                 statusLine->toolTip(),
                 labelText(*form, "Label1"),
                 form->state().StepState,
-                button(*form, "Button4")->isEnabled(),
+                button(*form, buttons::step)->isEnabled(),
                 boardPixels(*form)};
     }
-    void step() { clickButton(button(*form, "Button4")); }
+    void step() { clickButton(button(*form, buttons::step)); }
     void stepBack() { pressKey(Qt::Key_Backspace); }
     QMessageBox* message() const { return form->findChild<QMessageBox*>(); }
 };
@@ -136,7 +136,7 @@ void TestTeaching::stepBackRetracesEachPress()
     }
     if (byRandom) {
         form->setRandomPairSource([pair] { return pair; });
-        clickButton(button(*form, "Button2"));
+        clickButton(button(*form, buttons::random));
     } else {
         constructPair(*form, pair);
     }
@@ -145,7 +145,7 @@ void TestTeaching::stepBackRetracesEachPress()
         step();
         forward.append(seen());
     }
-    button(*form, "Button3")->setFocus(Qt::TabFocusReason);
+    button(*form, buttons::exit)->setFocus(Qt::TabFocusReason);
     for (int press = presses - 1; press >= 0; --press) {
         stepBack();
         QCOMPARE(seen(), forward[press]);
@@ -175,7 +175,7 @@ void TestTeaching::restartGoesBackToTheDefinedPair()
     QVERIFY(!back->isEnabled());
 
     step();
-    clickButton(button(*form, "Button1")); // Clear starts again too
+    clickButton(button(*form, buttons::clear)); // Clear starts again too
     QVERIFY(!back->isEnabled());
 }
 
@@ -289,7 +289,7 @@ void TestTeaching::examplesDefineTheirPair()
     QCOMPARE(field(*form, "SpinEdit4")->value(), 250);
     QCOMPARE(field(*form, "SpinEdit8")->value(), 250);
     QVERIFY(form->state().BoardLocked);
-    QVERIFY(button(*form, "Button4")->isEnabled());
+    QVERIFY(button(*form, buttons::step)->isEnabled());
     QVERIFY(hasDotAt(boardPixels(*form), {250, 250}));
     for (int press = 0; press < 4; ++press) {
         step();
@@ -599,10 +599,10 @@ void TestTeaching::aMessageLeavesTheWindowWorking()
     pressKey(Qt::CTRL | Qt::Key_V);
     QVERIFY(message() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(message()));
-    clickButton(button(*form, "Button2"));
+    clickButton(button(*form, buttons::random));
     QVERIFY(form->state().BoardLocked); // Random took the click
 
-    QTimer::singleShot(0, this, [this] { clickButton(button(*form, "Button3")); });
+    QTimer::singleShot(0, this, [this] { clickButton(button(*form, buttons::exit)); });
     const QObject fallback;
     QTimer::singleShot(2000, &fallback, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 0);
@@ -641,12 +641,12 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
                                    "Exit Ctrl+Q"}));
     menu->close();
 
-    button(*form, "Button3")->setFocus(Qt::TabFocusReason);
+    button(*form, buttons::exit)->setFocus(Qt::TabFocusReason);
     pressKey(Qt::SHIFT | Qt::Key_F10);
     QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) == menu);
     menu->close();
-    QCOMPARE(button(*form, "Button6")->toolTip(), QStringLiteral("Open the help window (F1)"));
-    QCOMPARE(button(*form, "Button3")->toolTip(), QStringLiteral("End the program (Ctrl+Q)"));
+    QCOMPARE(button(*form, buttons::help)->toolTip(), QStringLiteral("Open the help window (F1)"));
+    QCOMPARE(button(*form, buttons::exit)->toolTip(), QStringLiteral("End the program (Ctrl+Q)"));
 }
 
 void TestTeaching::aRightClickOnTheBoardFixesNoPoint()

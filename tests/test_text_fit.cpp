@@ -78,7 +78,7 @@ QStringList textsThatDoNotFit()
     Misfits misfits;
     TForm1 form;
     showAndActivate(form);
-    clickButton(button(form, "Button5"));
+    clickButton(button(form, buttons::construct));
     misfits.checkTitle(form);
     const auto* status = control<QLabel>(form, "Label16");
     for (const QLabel* label : form.findChildren<QLabel*>()) {
@@ -103,8 +103,8 @@ QStringList textsThatDoNotFit()
                   action(form, "examples")->menu()->sizeHint().width(), form.width());
 
     action(form, "predict")->trigger();
-    clickButton(button(form, "Button4"));
-    clickButton(button(form, "Button4")); // Step 2 asks on which sides p3 and p4 lie
+    clickButton(button(form, buttons::step));
+    clickButton(button(form, buttons::step)); // Step 2 asks on which sides p3 and p4 lie
     const auto* predicting = form.findChild<QDialog*>();
     if (predicting == nullptr) {
         return {QStringLiteral("no predict window")};
@@ -128,7 +128,7 @@ QStringList textsThatDoNotFit()
         const int room = std::min(label->contentsRect().width(), end - label->x());
         misfits.check(label->text(), widthOf(*label, label->text()), room);
     }
-    misfits.checkButton(*button(help, "Button1"), button(help, "Button1")->text());
+    misfits.checkButton(*button(help, helpButtons::ok), button(help, helpButtons::ok)->text());
     return misfits.found;
 }
 
@@ -227,7 +227,7 @@ void TestTextFit::everyTextShownIsTranslated()
     {
         TForm1 form;
         showAndActivate(form);
-        clickButton(button(form, "Button5"));
+        clickButton(button(form, buttons::construct));
         shown << form.windowTitle();
         // The coordinates and the fields' names, "x1 =", are the same in every language.
         const QStringList numbersOnly{"Label4",  "Label5",  "Label6",  "Label7",
@@ -254,7 +254,7 @@ void TestTextFit::everyTextShownIsTranslated()
             shown << example->text();
         }
         for (int press = 0; press < 5; ++press) {
-            clickButton(button(form, "Button4"));
+            clickButton(button(form, buttons::step));
             shown << labelText(form, "Label16");
         }
         action(form, "numbersWindow")->trigger();
@@ -274,7 +274,7 @@ void TestTextFit::everyTextShownIsTranslated()
         for (const QLabel* label : help.findChildren<QLabel*>()) {
             shown << label->text();
         }
-        shown << button(help, "Button1")->text();
+        shown << button(help, helpButtons::ok)->text();
     }
     QCoreApplication::removeTranslator(&pseudo);
     QStringList unmarked;

@@ -17,7 +17,8 @@ MoveMode::MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard,
                    Announcer& announcer)
     : QObject(&board), board(board), lastField(lastField), afterBoard(afterBoard),
       explanation(explanation), predictCommand(*commands.action(Command::Predict)),
-      announcer(announcer), mover(new EndMover(board, *commands.action(Command::MoveEnds), explanation)),
+      announcer(announcer),
+      mover(new EndMover(board, *commands.action(Command::MoveEnds), explanation)),
       narration(new MoveNarration(announcer))
 {
     connect(commands.action(Command::MoveEnds), &QAction::toggled, this, &MoveMode::turned);
