@@ -14,7 +14,7 @@
 
 using namespace pairs;
 
-class TestMovingEnds : public MainWindowFixture
+class TestMoveMode : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
 
 // Off, nothing moves and the board is disabled and out of the tab order as always; turned on and
 // off again, not a pixel of it changes.
-void TestMovingEnds::offAtStartAndTheBoardAsAlways()
+void TestMoveMode::offAtStartAndTheBoardAsAlways()
 {
     QAction* moving = action(*form, "moveEnds");
     QVERIFY(moving->isCheckable() && !moving->isChecked());
@@ -85,7 +85,7 @@ void TestMovingEnds::offAtStartAndTheBoardAsAlways()
     QCOMPARE(focusedControl(), QStringLiteral("TForm1")); // parked, as for any disabled control
 }
 
-void TestMovingEnds::aDragMovesTheEndAndEverythingFollows()
+void TestMoveMode::aDragMovesTheEndAndEverythingFollows()
 {
     clickButton(button(*form, buttons::construct));
     moveTheEnds();
@@ -112,7 +112,7 @@ void TestMovingEnds::aDragMovesTheEndAndEverythingFollows()
     QCOMPARE(said(*form), QStringLiteral("p3 at x 80, y 190."));
 }
 
-void TestMovingEnds::aPressAwayFromTheEndsMovesNothing()
+void TestMoveMode::aPressAwayFromTheEndsMovesNothing()
 {
     clickButton(button(*form, buttons::construct));
     moveTheEnds();
@@ -123,7 +123,7 @@ void TestMovingEnds::aPressAwayFromTheEndsMovesNothing()
     QCOMPARE(form->state().EntryPhase, 0);
 }
 
-void TestMovingEnds::theKeysMoveTheChosenEnd()
+void TestMoveMode::theKeysMoveTheChosenEnd()
 {
     clickButton(button(*form, buttons::construct));
     moveTheEnds();
@@ -159,7 +159,7 @@ void TestMovingEnds::theKeysMoveTheChosenEnd()
 
 // After Step 2 the first inequality holds; p3 moved to p4's side of the line through p1 and p2
 // makes it fail, so the explanation goes back to Step 1, whose message still holds.
-void TestMovingEnds::aMoveTakesBackWhatNoLongerHolds()
+void TestMoveMode::aMoveTakesBackWhatNoLongerHolds()
 {
     clickButton(button(*form, buttons::construct));
     moveTheEnds();
@@ -183,7 +183,7 @@ void TestMovingEnds::aMoveTakesBackWhatNoLongerHolds()
 
 // Parallel segments are ruled out at Step 2; with p4 moved, p3 and p4 still lie on one side of
 // the line through p1 and p2, so the conclusion stands and Step stays done.
-void TestMovingEnds::aMoveThatChangesNoResultKeepsTheConclusion()
+void TestMoveMode::aMoveThatChangesNoResultKeepsTheConclusion()
 {
     constructPair(*form, parallel);
     moveTheEnds();
@@ -196,5 +196,5 @@ void TestMovingEnds::aMoveThatChangesNoResultKeepsTheConclusion()
     QCOMPARE(field(*form, "SpinEdit4")->value(), parallel.p4.x + 10);
 }
 
-QTEST_MAIN(TestMovingEnds)
-#include "test_moving_ends.moc"
+QTEST_MAIN(TestMoveMode)
+#include "test_move_mode.moc"

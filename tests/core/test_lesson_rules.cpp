@@ -40,7 +40,7 @@ LessonReading read(const QByteArray& text)
 
 } // namespace
 
-class TestLesson : public QObject
+class TestLessonRules : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void theExampleLessonHoldsTheExamples();
 };
 
-void TestLesson::readsItsLines_data()
+void TestLessonRules::readsItsLines_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("title");
@@ -116,7 +116,7 @@ void TestLesson::readsItsLines_data()
     QTest::newRow("empty") << QByteArray() << "" << QStringList{} << QStringList{};
 }
 
-void TestLesson::readsItsLines()
+void TestLessonRules::readsItsLines()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, title);
@@ -130,7 +130,7 @@ void TestLesson::readsItsLines()
     QCOMPARE(problemsOf(reading), problems);
 }
 
-void TestLesson::refusesWhatIsNoText_data()
+void TestLessonRules::refusesWhatIsNoText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reason");
@@ -147,7 +147,7 @@ void TestLesson::refusesWhatIsNoText_data()
                                         << "It is larger than a lesson can be (1024 KiB).";
 }
 
-void TestLesson::refusesWhatIsNoText()
+void TestLessonRules::refusesWhatIsNoText()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, reason);
@@ -158,7 +158,7 @@ void TestLesson::refusesWhatIsNoText()
     QVERIFY(reading.problems.empty());
 }
 
-void TestLesson::writesBackWhatItRead_data()
+void TestLessonRules::writesBackWhatItRead_data()
 {
     QTest::addColumn<QByteArray>("text");
 
@@ -171,13 +171,13 @@ void TestLesson::writesBackWhatItRead_data()
     QTest::newRow("the largest") << QByteArray(static_cast<int>(lessonSizeLimit), '\n');
 }
 
-void TestLesson::writesBackWhatItRead()
+void TestLessonRules::writesBackWhatItRead()
 {
     QFETCH(QByteArray, text);
     QCOMPARE(QByteArray::fromStdString(read(text).lesson.text()), text);
 }
 
-void TestLesson::addsAPairAfterTheOneShown()
+void TestLessonRules::addsAPairAfterTheOneShown()
 {
     Lesson lesson =
         read("Title: Cases\r\n100 100 200 200 50 220 150 80 Crossing\r\n# end\r\n5 5 6 6 7 7 8 8")
@@ -195,7 +195,7 @@ void TestLesson::addsAPairAfterTheOneShown()
     QCOMPARE(pairsOf(again), pairsOf(lesson));
 }
 
-void TestLesson::beginsALessonOfItsOwn()
+void TestLessonRules::beginsALessonOfItsOwn()
 {
     Lesson lesson = Lesson::begun();
     lesson.insertAfter(std::nullopt, {pairs::typedDefaults, "Crossing"});
@@ -207,14 +207,14 @@ void TestLesson::beginsALessonOfItsOwn()
     QVERIFY(reading.problems.empty());
 }
 
-void TestLesson::saysThePlace()
+void TestLessonRules::saysThePlace()
 {
     QCOMPARE(QString::fromStdString(placeInLesson(2, 8, "the T")), "3 of 8: the T");
     QCOMPARE(QString::fromStdString(placeInLesson(0, 1, "")), "1 of 1");
 }
 
 // The lesson installed for teachers to begin with: every example, in the menu's order and names.
-void TestLesson::theExampleLessonHoldsTheExamples()
+void TestLessonRules::theExampleLessonHoldsTheExamples()
 {
     QFile file(QStringLiteral(CASES_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -230,5 +230,5 @@ void TestLesson::theExampleLessonHoldsTheExamples()
     }
 }
 
-QTEST_APPLESS_MAIN(TestLesson)
-#include "test_lesson.moc"
+QTEST_APPLESS_MAIN(TestLessonRules)
+#include "test_lesson_rules.moc"

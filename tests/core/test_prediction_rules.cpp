@@ -10,7 +10,7 @@ using namespace pairs;
 
 Q_DECLARE_METATYPE(Question)
 
-class TestPredictions : public QObject
+class TestPredictionRules : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private slots:
     void noQuestionWhereTheStageTellsNothing();
 };
 
-void TestPredictions::eachAnswerWithItsReason_data()
+void TestPredictionRules::eachAnswerWithItsReason_data()
 {
     QTest::addColumn<SegmentPair>("pair");
     QTest::addColumn<Question>("question");
@@ -44,7 +44,7 @@ void TestPredictions::eachAnswerWithItsReason_data()
                               << "Both inequalities hold and the bounding rectangles overlap.";
 }
 
-void TestPredictions::eachAnswerWithItsReason()
+void TestPredictionRules::eachAnswerWithItsReason()
 {
     QFETCH(SegmentPair, pair);
     QFETCH(Question, question);
@@ -56,7 +56,7 @@ void TestPredictions::eachAnswerWithItsReason()
 
 // Step 1 says only what it checks; a stage that a pair put in the middle of an explanation does
 // not reach does nothing.
-void TestPredictions::noQuestionWhereTheStageTellsNothing()
+void TestPredictionRules::noQuestionWhereTheStageTellsNothing()
 {
     QCOMPARE(questionBefore(1, typedDefaults), std::nullopt);
     QCOMPARE(questionBefore(2, typedDefaults), std::optional(Question::FirstSides));
@@ -64,5 +64,5 @@ void TestPredictions::noQuestionWhereTheStageTellsNothing()
     QCOMPARE(questionBefore(5, collinearApart), std::nullopt);
 }
 
-QTEST_APPLESS_MAIN(TestPredictions)
-#include "test_predictions.moc"
+QTEST_APPLESS_MAIN(TestPredictionRules)
+#include "test_prediction_rules.moc"

@@ -11,7 +11,7 @@ using namespace pairs;
 Q_DECLARE_METATYPE(End)
 Q_DECLARE_METATYPE(std::optional<End>)
 
-class TestEndMoves : public QObject
+class TestEndMoveRules : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void aMoveInWords();
 };
 
-void TestEndMoves::aPressTakesTheEndWithinReach_data()
+void TestEndMoveRules::aPressTakesTheEndWithinReach_data()
 {
     QTest::addColumn<SegmentPair>("pair");
     QTest::addColumn<Point>("pointer");
@@ -45,7 +45,7 @@ void TestEndMoves::aPressTakesTheEndWithinReach_data()
         << shared << Point{200, 150} << std::optional(End::P3);
 }
 
-void TestEndMoves::aPressTakesTheEndWithinReach()
+void TestEndMoveRules::aPressTakesTheEndWithinReach()
 {
     QFETCH(SegmentPair, pair);
     QFETCH(Point, pointer);
@@ -53,7 +53,7 @@ void TestEndMoves::aPressTakesTheEndWithinReach()
     QCOMPARE(endNear(pair, pointer), taken);
 }
 
-void TestEndMoves::movesStayWithinTheFields()
+void TestEndMoveRules::movesStayWithinTheFields()
 {
     QCOMPARE(keptInTheFields({4, 291}), (Point{5, 290}));
     QCOMPARE(keptInTheFields({351, -20}), (Point{350, 5}));
@@ -61,7 +61,7 @@ void TestEndMoves::movesStayWithinTheFields()
     QCOMPARE(keptInTheFields({180, 150}), (Point{180, 150}));
 }
 
-void TestEndMoves::theExplanationKeepsWhatStillHolds_data()
+void TestEndMoveRules::theExplanationKeepsWhatStillHolds_data()
 {
     QTest::addColumn<SegmentPair>("after");
     QTest::addColumn<int>("stagesDone");
@@ -79,7 +79,7 @@ void TestEndMoves::theExplanationKeepsWhatStillHolds_data()
         << SegmentPair{{10, 10}, {20, 20}, {30, 10}, {40, 20}} << 0 << 0;
 }
 
-void TestEndMoves::theExplanationKeepsWhatStillHolds()
+void TestEndMoveRules::theExplanationKeepsWhatStillHolds()
 {
     QFETCH(SegmentPair, after);
     QFETCH(int, stagesDone);
@@ -87,7 +87,7 @@ void TestEndMoves::theExplanationKeepsWhatStillHolds()
     QCOMPARE(stagesStillHolding(typedDefaults, after, stagesDone), holding);
 }
 
-void TestEndMoves::aMoveInWords_data()
+void TestEndMoveRules::aMoveInWords_data()
 {
     QTest::addColumn<SegmentPair>("after");
     QTest::addColumn<QString>("words");
@@ -102,12 +102,12 @@ void TestEndMoves::aMoveInWords_data()
            "side of the line through p3 and p4.";
 }
 
-void TestEndMoves::aMoveInWords()
+void TestEndMoveRules::aMoveInWords()
 {
     QFETCH(SegmentPair, after);
     QFETCH(QString, words);
     QCOMPARE(QString::fromStdString(endMovedInWords(End::P3, typedDefaults, after)), words);
 }
 
-QTEST_APPLESS_MAIN(TestEndMoves)
-#include "test_end_moves.moc"
+QTEST_APPLESS_MAIN(TestEndMoveRules)
+#include "test_end_move_rules.moc"

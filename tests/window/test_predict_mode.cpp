@@ -25,7 +25,7 @@ const QString crossingQuestion = "Do the segments cross?";
 
 } // namespace
 
-class TestPredicting : public MainWindowFixture
+class TestPredictMode : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private:
     QString numbers() const { return control<QWidget>(*form, "Label16")->toolTip(); }
 };
 
-void TestPredicting::offAtStartStepTellsAtOnce()
+void TestPredictMode::offAtStartStepTellsAtOnce()
 {
     QVERIFY(!action(*form, "predict")->isChecked());
     clickButton(button(*form, buttons::construct));
@@ -63,7 +63,7 @@ void TestPredicting::offAtStartStepTellsAtOnce()
     QVERIFY(window() == nullptr);
 }
 
-void TestPredicting::eachStageAsksFirst_data()
+void TestPredictMode::eachStageAsksFirst_data()
 {
     QTest::addColumn<SegmentPair>("pair");
     QTest::addColumn<QStringList>("questions");
@@ -91,7 +91,7 @@ void TestPredicting::eachStageAsksFirst_data()
 }
 
 // Step 1 only says what it checks; every later stage asks first, and is performed once answered.
-void TestPredicting::eachStageAsksFirst()
+void TestPredictMode::eachStageAsksFirst()
 {
     QFETCH(SegmentPair, pair);
     QFETCH(QStringList, questions);
@@ -122,7 +122,7 @@ void TestPredicting::eachStageAsksFirst()
     QVERIFY(!button(*form, buttons::step)->isEnabled()); // concluded
 }
 
-void TestPredicting::theAnswerIsToldWithItsReason()
+void TestPredictMode::theAnswerIsToldWithItsReason()
 {
     clickButton(button(*form, buttons::construct));
     predict();
@@ -151,7 +151,7 @@ void TestPredicting::theAnswerIsToldWithItsReason()
 
 // After Step 1 the first inequality's vectors are drawn, but its numbers, its signs and the sides
 // wait until the question before Step 2 is answered; then the second's wait.
-void TestPredicting::nothingGivesTheAnswerAwayBeforeIt()
+void TestPredictMode::nothingGivesTheAnswerAwayBeforeIt()
 {
     clickButton(button(*form, buttons::construct));
     predict();
@@ -194,7 +194,7 @@ void TestPredicting::nothingGivesTheAnswerAwayBeforeIt()
                 .contains("p3 and p4 lie on opposite sides"));
 }
 
-void TestPredicting::steppingBackForgetsTheAnswers()
+void TestPredictMode::steppingBackForgetsTheAnswers()
 {
     clickButton(button(*form, buttons::construct));
     predict();
@@ -220,7 +220,7 @@ void TestPredicting::steppingBackForgetsTheAnswers()
     QCOMPARE(window()->question(), QString());
 }
 
-void TestPredicting::turnedOffWithAQuestionOpen()
+void TestPredictMode::turnedOffWithAQuestionOpen()
 {
     clickButton(button(*form, buttons::construct));
     predict();
@@ -235,5 +235,5 @@ void TestPredicting::turnedOffWithAQuestionOpen()
     QCOMPARE(status(), QString(messages::step2));
 }
 
-QTEST_MAIN(TestPredicting)
-#include "test_predicting.moc"
+QTEST_MAIN(TestPredictMode)
+#include "test_predict_mode.moc"

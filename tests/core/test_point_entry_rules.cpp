@@ -28,7 +28,7 @@ EntryState locked()
 
 } // namespace
 
-class TestPointEntryRule : public QObject
+class TestPointEntryRules : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void pointAtNamesEachEnd();
 };
 
-void TestPointEntryRule::move_data()
+void TestPointEntryRules::move_data()
 {
     QTest::addColumn<EntryState>("state");
     QTest::addColumn<Point>("pointer");
@@ -74,7 +74,7 @@ void TestPointEntryRule::move_data()
     QTest::newRow("entry complete") << completed() << Point{40, 50} << false << End::P1 << 0;
 }
 
-void TestPointEntryRule::move()
+void TestPointEntryRules::move()
 {
     QFETCH(EntryState, state);
     QFETCH(Point, pointer);
@@ -90,7 +90,7 @@ void TestPointEntryRule::move()
     }
 }
 
-void TestPointEntryRule::click_data()
+void TestPointEntryRules::click_data()
 {
     QTest::addColumn<EntryState>("state");
     QTest::addColumn<bool>("accepted");
@@ -115,7 +115,7 @@ void TestPointEntryRule::click_data()
         << locked() << true << End::P1 << false << false << 2 << 1;
 }
 
-void TestPointEntryRule::click()
+void TestPointEntryRules::click()
 {
     QFETCH(EntryState, state);
     QFETCH(bool, accepted);
@@ -136,7 +136,7 @@ void TestPointEntryRule::click()
     }
 }
 
-void TestPointEntryRule::pointAtNamesEachEnd()
+void TestPointEntryRules::pointAtNamesEachEnd()
 {
     SegmentPair pair{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     QCOMPARE(pointAt(pair, End::P1), (Point{1, 2}));
@@ -146,5 +146,5 @@ void TestPointEntryRule::pointAtNamesEachEnd()
     QCOMPARE(pair, (SegmentPair{{1, 2}, {3, 4}, {5, 6}, {9, 10}}));
 }
 
-QTEST_APPLESS_MAIN(TestPointEntryRule)
-#include "test_point_entry_rule.moc"
+QTEST_APPLESS_MAIN(TestPointEntryRules)
+#include "test_point_entry_rules.moc"

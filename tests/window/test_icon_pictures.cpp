@@ -30,8 +30,8 @@ void TestIconPictures::smallSizesAreCrisp_data()
 void TestIconPictures::smallSizesAreCrisp()
 {
     QFETCH(int, side);
-    const QImage picture = programIcon().pixmap(side, side).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    const QImage picture =
+        programIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), QSize(side, side));
     const QList<QRgb> colours{qRgba(0, 0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0),
                               qRgb(255, 0, 0), qRgb(0, 0, 255)};

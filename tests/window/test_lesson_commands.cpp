@@ -42,7 +42,7 @@ QByteArray contentsOf(const QString& path)
 // Lessons from the teacher's files: each pair defined as an example is, its place in the lesson
 // in the numbers window's title and said to a screen reader, the next and the previous pair from
 // the keys a clicker can send, and the lesson written back with the pairs the class added.
-class TestLessons : public MainWindowFixture
+class TestLessonCommands : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ private:
     QTemporaryDir folder;
 };
 
-QString TestLessons::lessonFile(const QByteArray& contents, const char* name)
+QString TestLessonCommands::lessonFile(const QByteArray& contents, const char* name)
 {
     QString path = folder.filePath(QString::fromLatin1(name));
     QFile file(path);
@@ -78,13 +78,13 @@ QString TestLessons::lessonFile(const QByteArray& contents, const char* name)
     return path;
 }
 
-void TestLessons::openLesson(const QString& path)
+void TestLessonCommands::openLesson(const QString& path)
 {
     form->setOpenFileNameSource([path] { return path; });
     pressKey(Qt::CTRL | Qt::Key_O);
 }
 
-QString TestLessons::numbersWindowTitle()
+QString TestLessonCommands::numbersWindowTitle()
 {
     if (form->findChild<NumbersWindow*>() == nullptr) {
         action(*form, "numbersWindow")->trigger();
@@ -92,18 +92,18 @@ QString TestLessons::numbersWindowTitle()
     return form->findChild<NumbersWindow*>()->windowTitle();
 }
 
-QString TestLessons::statusDescription() const
+QString TestLessonCommands::statusDescription() const
 {
     return control<QLabel>(*form, "Label16")->accessibleDescription();
 }
 
-QString TestLessons::messageText() const
+QString TestLessonCommands::messageText() const
 {
     const auto* message = form->findChild<QMessageBox*>();
     return message != nullptr ? message->text() : QString();
 }
 
-void TestLessons::opensALessonAtItsFirstPair()
+void TestLessonCommands::opensALessonAtItsFirstPair()
 {
     clickButton(button(*form, buttons::step)); // an explanation begun on the typed pair
     openLesson(lessonFile(threeCases));
@@ -126,7 +126,7 @@ void TestLessons::opensALessonAtItsFirstPair()
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
 }
 
-void TestLessons::walksToTheNextAndThePreviousPair()
+void TestLessonCommands::walksToTheNextAndThePreviousPair()
 {
     openLesson(lessonFile(threeCases));
     clickButton(button(*form, buttons::step));
@@ -167,7 +167,7 @@ void TestLessons::walksToTheNextAndThePreviousPair()
     QVERIFY(!action(*form, "nextPair")->isEnabled());
 }
 
-void TestLessons::writesBackWhatItOpened()
+void TestLessonCommands::writesBackWhatItOpened()
 {
     const QByteArray untidy = "\xEF\xBB\xBFTitle: CRLF \r\n\r\n# a, b\r\n"
                               "(100, 100) (200, 200) (50, 220) (150, 80)   Crossing\r\n"
@@ -184,7 +184,7 @@ void TestLessons::writesBackWhatItOpened()
     QCOMPARE(said(*form), QStringLiteral("Saved to saved.txt."));
 }
 
-void TestLessons::addsAPairOfTheClassAfterTheOneShown()
+void TestLessonCommands::addsAPairOfTheClassAfterTheOneShown()
 {
     QString path = lessonFile(threeCases);
     openLesson(path);
@@ -212,7 +212,7 @@ void TestLessons::addsAPairOfTheClassAfterTheOneShown()
                                           "10 10 20 20 30 30 40 40\n"));
 }
 
-void TestLessons::opensTheGoodLinesAndTellsTheBadOnes()
+void TestLessonCommands::opensTheGoodLinesAndTellsTheBadOnes()
 {
     const QByteArray mixed = "100 100 200 200 50 220 150 80 Crossing\n"
                              "100 100 200 200 50 220\n"
@@ -233,7 +233,7 @@ void TestLessons::opensTheGoodLinesAndTellsTheBadOnes()
     QCOMPARE(contentsOf(path), mixed);
 }
 
-void TestLessons::tellsWhyAFileIsNoLesson_data()
+void TestLessonCommands::tellsWhyAFileIsNoLesson_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("reason"); // after the file's name
@@ -251,7 +251,7 @@ void TestLessons::tellsWhyAFileIsNoLesson_data()
     QTest::newRow("a folder") << QByteArray() << " could not be opened: it is a folder.";
 }
 
-void TestLessons::tellsWhyAFileIsNoLesson()
+void TestLessonCommands::tellsWhyAFileIsNoLesson()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
@@ -269,7 +269,7 @@ void TestLessons::tellsWhyAFileIsNoLesson()
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test"));
 }
 
-void TestLessons::offersSeveralPastedPairsAsALesson()
+void TestLessonCommands::offersSeveralPastedPairsAsALesson()
 {
     QGuiApplication::clipboard()->setText("x1\ty1\tx2\ty2\tx3\ty3\tx4\ty4\tname\n"
                                           "100\t100\t200\t200\t50\t220\t150\t80\tCrossing\n"
@@ -301,7 +301,7 @@ void TestLessons::offersSeveralPastedPairsAsALesson()
     QCOMPARE(form->state().pair, sideBySide);
 }
 
-void TestLessons::savesThePairsOfTheSessionWithoutALesson()
+void TestLessonCommands::savesThePairsOfTheSessionWithoutALesson()
 {
     QVERIFY(!action(*form, "saveLesson")->isEnabled());
     constructPair(*form, pairs::typedDefaults);
@@ -322,7 +322,7 @@ void TestLessons::savesThePairsOfTheSessionWithoutALesson()
                         "50 50 150 100 50 150 150 200 Parallel\n"));
 }
 
-void TestLessons::startsWithALessonFromTheCommandLine()
+void TestLessonCommands::startsWithALessonFromTheCommandLine()
 {
     cleanup();
     StartUp windows;
@@ -335,5 +335,5 @@ void TestLessons::startsWithALessonFromTheCommandLine()
     QCOMPARE(windows.mainWindow.state().pair, sideBySide);
 }
 
-QTEST_MAIN(TestLessons)
-#include "test_lessons.moc"
+QTEST_MAIN(TestLessonCommands)
+#include "test_lesson_commands.moc"
