@@ -3,8 +3,8 @@
 
 #include "form_driver.h"
 #include "tform1.h"
+#include "window_benchmarks.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -13,34 +13,32 @@
 // empty: that includes the repaint it causes.
 namespace {
 
-TForm1* form = nullptr;
-
 void press(const char* name)
 {
-    clickButton(button(*form, name));
+    clickButton(button(benchedWindow(), name));
     settle();
 }
 
 void Construct(benchmark::State& state)
 {
     for (auto _ : state) {
-        press("Button5");
+        press(buttons::construct);
     }
 }
 
 void Random(benchmark::State& state)
 {
     for (auto _ : state) {
-        press("Button2");
+        press(buttons::random);
     }
 }
 
 void Clear(benchmark::State& state)
 {
     for (auto _ : state) {
-        press("Button1");
+        press(buttons::clear);
         state.PauseTiming();
-        press("Button5"); // Clear is enabled only with a pair on the board
+        press(buttons::construct); // Clear is enabled only with a pair on the board
         state.ResumeTiming();
     }
 }
@@ -50,23 +48,23 @@ void Step(benchmark::State& state)
     const int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        press("Button5");
-        press("Button1"); // back to the first stage
-        press("Button5"); // the typed pair crosses, so it goes through all five stages
+        press(buttons::construct);
+        press(buttons::clear);     // back to the first stage
+        press(buttons::construct); // the typed pair crosses, so it goes through all five stages
         for (int done = 1; done < stage; ++done) {
-            press("Button4");
+            press(buttons::step);
         }
         state.ResumeTiming();
-        press("Button4");
+        press(buttons::step);
     }
 }
 
 // The same with the names and vectors shown (F3), which are placed afresh at each press.
 void StepWithNamesAndVectors(benchmark::State& state)
 {
-    QTest::keyClick(form, Qt::Key_F3);
+    QTest::keyClick(&benchedWindow(), Qt::Key_F3);
     Step(state);
-    QTest::keyClick(form, Qt::Key_F3);
+    QTest::keyClick(&benchedWindow(), Qt::Key_F3);
     settle();
 }
 
@@ -76,12 +74,12 @@ void StepBack(benchmark::State& state)
     const int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        press("Button5"); // a new pair, so a new history
+        press(buttons::construct); // a new pair, so a new history
         for (int done = 1; done < stage; ++done) {
-            press("Button4");
+            press(buttons::step);
         }
         state.ResumeTiming();
-        QTest::keyClick(form, Qt::Key_Backspace);
+        QTest::keyClick(&benchedWindow(), Qt::Key_Backspace);
         settle();
     }
 }
@@ -92,20 +90,20 @@ void Paste(benchmark::State& state)
         QStringLiteral("Coordinates of the first segment: (100; 100)  (200; 200)\n"
                        "Coordinates of the second segment: (50; 220)  (150; 80)"));
     for (auto _ : state) {
-        QTest::keyClick(form, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&benchedWindow(), Qt::Key_V, Qt::ControlModifier);
         settle();
     }
 }
 
 void MouseMoveWhilePlacingASecondEnd(benchmark::State& state)
 {
-    press("Button5");
-    press("Button1");
-    boardClickAt(*form, {40, 50});
+    press(buttons::construct);
+    press(buttons::clear);
+    boardClickAt(benchedWindow(), {40, 50});
     int x = 100;
     for (auto _ : state) {
         x = x == 100 ? 101 : 100;
-        boardMove(*form, {x, 120});
+        boardMove(benchedWindow(), {x, 120});
         settle();
     }
 }
@@ -114,13 +112,13 @@ void BoardClick(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        press("Button5");
-        press("Button1");
-        boardMove(*form, {40, 50});
+        press(buttons::construct);
+        press(buttons::clear);
+        boardMove(benchedWindow(), {40, 50});
         settle();
         state.ResumeTiming();
-        boardPress(*form, {40, 50});
-        boardRelease(*form, {40, 50});
+        boardPress(benchedWindow(), {40, 50});
+        boardRelease(benchedWindow(), {40, 50});
         settle();
     }
 }
@@ -139,17 +137,5 @@ BENCHMARK(BoardClick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    TForm1 mainWindow;
-    showAndActivate(mainWindow);
-    form = &mainWindow;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    form = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

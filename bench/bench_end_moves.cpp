@@ -6,8 +6,8 @@
 #include "form_driver.h"
 #include "tform1.h"
 #include "time_distribution.h"
+#include "window_benchmarks.h"
 
-#include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -17,26 +17,24 @@
 // ends crowd together, so that the counters give the distribution and its worst case.
 namespace {
 
-TForm1* form = nullptr;
-
 void MoveAnEnd(benchmark::State& state, const std::vector<SegmentPair>& pairs)
 {
     TimeDistribution times(state);
     std::size_t next = 0;
     for (auto _ : state) {
         // A pair after Step 2, the stage with the longest names, p3 chosen on the board.
-        form->definePair(pairs[next++ % pairs.size()]);
-        clickButton(button(*form, "Button4"));
-        clickButton(button(*form, "Button4"));
-        QTest::keyClick(board(*form), Qt::Key_3);
+        benchedWindow().definePair(pairs[next++ % pairs.size()]);
+        clickButton(button(benchedWindow(), buttons::step));
+        clickButton(button(benchedWindow(), buttons::step));
+        QTest::keyClick(board(benchedWindow()), Qt::Key_3);
         settle();
 
-        const Point before = form->state().pair.p3;
+        const Point before = benchedWindow().state().pair.p3;
         times.start();
-        QTest::keyClick(board(*form), next % 2 == 0 ? Qt::Key_Right : Qt::Key_Down);
+        QTest::keyClick(board(benchedWindow()), next % 2 == 0 ? Qt::Key_Right : Qt::Key_Down);
         settle();
         times.stop();
-        if (form->state().pair.p3 == before) {
+        if (benchedWindow().state().pair.p3 == before) {
             state.SkipWithError("the key moved no end");
             return;
         }
@@ -60,20 +58,10 @@ BENCHMARK_CAPTURE(MoveAnEnd, bottom_right_corner, pairsWithin(320, 260, 25, 500)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    TForm1 mainWindow;
-    showAndActivate(mainWindow);
-    form = &mainWindow;
-    QTest::keyClick(form, Qt::Key_F3); // names and vectors
-    QTest::keyClick(form, Qt::Key_F4); // moving the ends
-    QTest::keyClick(form, Qt::Key_F2); // the numbers window; the keys go to the board itself
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    form = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv, [](TForm1& window) {
+        QTest::keyClick(&window, Qt::Key_F3); // names and vectors
+        QTest::keyClick(&window, Qt::Key_F4); // moving the ends
+        QTest::keyClick(&window, Qt::Key_F2); // the numbers window; the keys go to the board itself
+        return true;
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "form_driver.h"
 #include "tform1.h"
+#include "window_benchmarks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,11 +18,9 @@
 // on each projector in turn: 1280 x 800, 1920 x 1080 and 3840 x 2160.
 namespace {
 
-TForm1* form = nullptr;
-
 void press(const char* name)
 {
-    clickButton(button(*form, name));
+    clickButton(button(benchedWindow(), name));
     settle();
 }
 
@@ -39,11 +38,11 @@ bool openTheView(benchmark::State& state, bool keepOpen)
         return false;
     }
     const QRect screen = (*found)->geometry();
-    form->move(screen.topLeft() + QPoint(40, 40));
-    action(*form, "namesAndVectors")->setChecked(true);
-    action(*form, "presentation")->setChecked(true);
+    benchedWindow().move(screen.topLeft() + QPoint(40, 40));
+    action(benchedWindow(), "namesAndVectors")->setChecked(true);
+    action(benchedWindow(), "presentation")->setChecked(true);
     settle();
-    action(*form, "presentation")->setChecked(keepOpen);
+    action(benchedWindow(), "presentation")->setChecked(keepOpen);
     settle();
     state.SetLabel(
         QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
@@ -57,14 +56,14 @@ void stepOn(benchmark::State& state, bool keepOpen)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        press("Button1");
-        press("Button5"); // the typed pair, whose explanation goes through all five stages
+        press(buttons::clear);
+        press(buttons::construct); // the typed pair, whose explanation goes through all five stages
         state.ResumeTiming();
         pressKey(Qt::Key_PageDown);
         settle();
     }
-    action(*form, "presentation")->setChecked(false);
-    action(*form, "namesAndVectors")->setChecked(false);
+    action(benchedWindow(), "presentation")->setChecked(false);
+    action(benchedWindow(), "namesAndVectors")->setChecked(false);
     settle();
 }
 
@@ -86,19 +85,12 @@ BENCHMARK(StepAfterClosingThePresentationView)->Arg(2)->Unit(benchmark::kMillise
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    if (QGuiApplication::screens().size() < 4) { // the laptop's and the three projectors
-        qCritical("Run it on the screens of tests/screens/projectors.json, with "
-                  "QT_QPA_PLATFORM=offscreen:configfile=tests/screens/projectors.json.");
-        return 1;
-    }
-    TForm1 mainWindow;
-    showAndActivate(mainWindow);
-    form = &mainWindow;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    form = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv, [](TForm1&) {
+        if (QGuiApplication::screens().size() < 4) { // the laptop's and the three projectors
+            qCritical("Run it on the screens of tests/screens/projectors.json, with "
+                      "QT_QPA_PLATFORM=offscreen:configfile=tests/screens/projectors.json.");
+            return false;
+        }
+        return true;
+    });
 }

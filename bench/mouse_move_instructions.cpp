@@ -3,6 +3,7 @@
 
 #include "form_driver.h"
 #include "tform1.h"
+#include "window_benchmarks.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -12,9 +13,7 @@
 // valgrind --tool=callgrind --collect-atstart=no counts the moves alone, repaints included.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    offscreenUnlessNamed();
     QApplication application(argc, argv);
     TForm1 form;
     showAndActivate(form);
