@@ -34,7 +34,10 @@ public:
 
     const ViewerState& state() const { return viewerState; }
     // The pair that the board shows: none while it is cleared or takes points.
-    std::optional<SegmentPair> shownPair() const { return ::shownPair(viewerState); }
+    std::optional<SegmentPair> shownPair() const
+    {
+        return takesPoints(viewerState) ? std::nullopt : std::optional(viewerState.pair);
+    }
     const Explained& told() const { return explained; }
     const std::string& status() const;
     bool canStepBack() const { return history.canGoBack(); }
@@ -74,7 +77,9 @@ signals:
     void takenBackTo(int stage);
     // Step has put a new message on the status line.
     void messageShown();
+    // Where the move took back a result that had been told, the stage that comes next now.
     void endMoved(End end, std::optional<int> explanationBackTo);
+    // Back at the stage, whose message the status line shows again, if any.
     void steppedBack(int stage, const std::string& message);
     void restarted();
 

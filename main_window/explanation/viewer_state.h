@@ -6,22 +6,12 @@
 #include "point_entry.h"
 #include "segment_pair.h"
 
-#include <optional>
-
-// What the main window's commands share: the pair on the board, how far point entry has got
-// (EntryPhase, EntrySegment, EntryComplete, BoardLocked), and the stage of the step-by-step
-// explanation.
+// The main window's state, which its explanation keeps: the pair on the board, how far point
+// entry has got (EntryPhase, EntrySegment, EntryComplete, BoardLocked), and the stage of the
+// step-by-step explanation. Every field is zero or false until the window is created.
 struct ViewerState : EntryState
 {
     SegmentPair pair{};
-    int StepState = 0; // the stage the next press of Step performs, 1 to 5
+    // The stage the next press of Step performs: 1 to 5 once the window is created, 0 before.
+    int StepState = 0;
 };
-
-// The pair that the board shows: none while it is cleared or takes points.
-inline std::optional<SegmentPair> shownPair(const ViewerState& state)
-{
-    if (takesPoints(state)) {
-        return std::nullopt;
-    }
-    return state.pair;
-}
