@@ -41,12 +41,36 @@ QPoint keptInside(const QRect& frame, const QRect& available)
             inside(frame.top(), frame.height(), available.top(), available.height())};
 }
 
-QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available)
+QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available,
+                   const QList<QRect>& taken)
 {
-    int x = neighbour.right() + 1 + gap;
+    const int onTheRight = neighbour.right() + 1 + gap;
     const int onTheLeft = neighbour.left() - gap - frame.width();
-    if (x + frame.width() > available.right() + 1 && onTheLeft >= available.left()) {
-        x = onTheLeft;
+    const bool rightFits = onTheRight + frame.width() <= available.right() + 1;
+    const bool leftFits = onTheLeft >= available.left();
+    const int x = !rightFits && leftFits ? onTheLeft : onTheRight;
+    const QRect placed(keptInside({QPoint(x, neighbour.top()), frame}, available), frame);
+    const auto overlaps = [&taken](const QRect& rect) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&rect](const QRect& other) { return other.intersects(rect); });
+    };
+    if (!overlaps(placed)) {
+        return placed.topLeft();
     }
-    return keptInside({QPoint(x, neighbour.top()), frame}, available);
+    // Below the windows already there, top edges apart by the gap.
+    int below = placed.top();
+    for (const QRect& other : taken) {
+        if (other.intersects(
+                QRect(placed.left(), available.top(), frame.width(), available.height()))) {
+            below = std::max(below, other.bottom() + 1 + gap);
+        }
+    }
+    const QRect stacked(QPoint(placed.left(), below), frame);
+    if (stacked.bottom() <= available.bottom() && !overlaps(stacked)) {
+        return stacked.topLeft();
+    }
+    const int otherSide = x == onTheRight ? onTheLeft : onTheRight;
+    const QRect opposite(keptInside({QPoint(otherSide, neighbour.top()), frame}, available), frame);
+    return overlaps(opposite) || opposite.intersects(neighbour) ? placed.topLeft()
+                                                                : opposite.topLeft();
 }

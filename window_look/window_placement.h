@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,4 +23,7 @@ QPoint keptInside(const QRect& frame, const QRect& available);
 
 // Where a window of the frame size goes beside another window's frame: to its right, top edges
 // level, or to its left where only that side has room; then kept inside the available area.
-QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available);
+// Where windows already stand beside it there, below the lowest of them if it fits whole, else
+// on the neighbour's other side if that has room.
+QPoint placeBeside(const QRect& neighbour, QSize frame, const QRect& available,
+                   const QList<QRect>& taken = {});

@@ -39,8 +39,15 @@ void SideWindow::openBesideMainWindow(QWidget& focused)
     }
     // Before it is first shown the window's frame is not known yet; the main window's is alike.
     const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
+    QList<QRect> othersOpen;
+    for (const SideWindow* other :
+         mainWindow->findChildren<SideWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible()) {
+            othersOpen << other->frameGeometry();
+        }
+    }
     move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
-                     usableArea(*mainWindow->screen())));
+                     usableArea(*mainWindow->screen()), othersOpen));
     show();
     raise();
     activateWindow();

@@ -57,14 +57,13 @@ void PredictWindow::tell(const QString& told, const QString& score)
 
 void PredictWindow::withdraw(const QString& score)
 {
-    const bool wasAsking = asking;
     asking = false;
     questionLabel->clear();
     showAnswers({});
     toldLabel->clear();
     scoreLabel->setText(score);
-    if (wasAsking && isActiveWindow()) {
-        giveTheFocusBack();
+    if (isVisible()) {
+        reject();
     }
 }
 

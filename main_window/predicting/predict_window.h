@@ -31,7 +31,8 @@ public:
     // The question answered: what it was told, the count so far; the focus goes back to where it
     // was before the question.
     void tell(const QString& told, const QString& score);
-    // Step back, Restart, a move or a new pair took the question back.
+    // Step back, Restart, a move or a new pair took the question back, or the stage whose answer
+    // the window told: the window goes, the count kept for when it comes back.
     void withdraw(const QString& score);
 
     QString question() const;

@@ -51,8 +51,10 @@ bool StepPredictor::askFirst()
 void StepPredictor::forgetFrom(int stage)
 {
     predictions.forgetFrom(stage);
+    const bool shownTakenBack = openQuestion || (toldStage && *toldStage >= stage);
     openQuestion.reset();
-    if (predictWindow != nullptr) {
+    if (shownTakenBack) {
+        toldStage.reset();
         predictWindow->withdraw(QString::fromStdString(predictions.score()));
     }
 }
@@ -67,6 +69,7 @@ void StepPredictor::answer(int chosen)
     const ViewerState& state = explanation.state();
     const std::size_t right = rightAnswer(question, state.pair);
     predictions.answered(state.StepState, std::size_t(chosen) == right);
+    toldStage = state.StepState;
     const QString reason = QString::fromStdString(reasonFor(question, state.pair));
     const QString told =
         std::size_t(chosen) == right

@@ -31,7 +31,8 @@ public:
     // stays open.
     bool askFirst();
     // Step back, Restart, a move or a new pair took the stage and those after it back: their
-    // answers are forgotten, and an open question goes with them.
+    // answers are forgotten, and the predict window goes with an open question or with what it
+    // told of one of them.
     void forgetFrom(int stage);
 
 signals:
@@ -50,5 +51,6 @@ private:
     Announcer& announcer;
     Predictions predictions;
     std::optional<Question> openQuestion;
+    std::optional<int> toldStage;           // the stage whose answer the predict window tells
     PredictWindow* predictWindow = nullptr; // made when first asked
 };

@@ -5,10 +5,12 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
+#include "numbers_window.h"
 #include "predict_window.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -37,6 +39,9 @@ private slots:
     void nothingGivesTheAnswerAwayBeforeIt();
     void steppingBackForgetsTheAnswers();
     void turnedOffWithAQuestionOpen();
+    void whatTheWindowShowsTakenBackTakesItAway_data();
+    void whatTheWindowShowsTakenBackTakesItAway();
+    void standsApartFromTheNumbersWindow();
 
 private:
     void predict() { pressKey(Qt::Key_F6); }
@@ -233,6 +238,63 @@ void TestPredictMode::turnedOffWithAQuestionOpen()
     QVERIFY(numbers().contains("d1 ="));
     step();
     QCOMPARE(status(), QString(messages::step2));
+}
+
+void TestPredictMode::whatTheWindowShowsTakenBackTakesItAway_data()
+{
+    QTest::addColumn<bool>("answered"); // the window tells the answer rather than asking
+    QTest::addColumn<QString>("command");
+    for (const bool answered : {false, true}) {
+        for (const char* command : {"stepBack", "restartExplanation", "previousPair", "clear"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                answered ? "the answer told" : "the question open", command)))
+                << answered << QString::fromLatin1(command);
+        }
+    }
+}
+
+void TestPredictMode::whatTheWindowShowsTakenBackTakesItAway()
+{
+    QFETCH(bool, answered);
+    QFETCH(QString, command);
+    form->definePair(secondFails); // so that Previous pair has a pair to go back to
+    constructPair(*form, typedDefaults);
+    predict();
+    step();
+    step();
+    if (answered) {
+        answer(0);
+        QVERIFY(window()->isVisible());
+        QVERIFY(!window()->told().isEmpty());
+    } else {
+        QTRY_VERIFY(window() != nullptr && window()->isActiveWindow());
+    }
+    if (command == "clear") {
+        clickButton(button(*form, buttons::clear));
+    } else {
+        action(*form, qPrintable(command))->trigger();
+    }
+    QVERIFY(!window()->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
+}
+
+void TestPredictMode::standsApartFromTheNumbersWindow()
+{
+    clickButton(button(*form, buttons::construct));
+    pressKey(Qt::Key_F2);
+    auto* numbersWindow = form->findChild<NumbersWindow*>();
+    QVERIFY(numbersWindow != nullptr);
+    QTRY_VERIFY(numbersWindow->isActiveWindow());
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    predict();
+    step();
+    step();
+    QTRY_VERIFY(window() != nullptr && window()->isActiveWindow());
+    QVERIFY(numbersWindow->isVisible());
+    QVERIFY(!window()->frameGeometry().intersects(numbersWindow->frameGeometry()));
+    QVERIFY(!window()->frameGeometry().intersects(form->frameGeometry()));
+    QVERIFY(form->screen()->availableGeometry().contains(window()->frameGeometry()));
 }
 
 QTEST_MAIN(TestPredictMode)
