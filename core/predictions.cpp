@@ -158,6 +158,43 @@ std::string reasonFor(Question question, const SegmentPair& pair)
     }
 }
 
+std::string wrongAnswerTold(Question question, const SegmentPair& pair)
+{
+    const std::string reason = reasonFor(question, pair);
+    const bool firstAnswerRight = rightAnswer(question, pair) == 0;
+    switch (question) {
+    case Question::FirstSides:
+    case Question::SecondSides:
+        switch (rightAnswer(question, pair)) {
+        case 0:
+            //: Predict, after a wrong answer: the right one, the two ends lie on different sides
+            //: of the line; then %1, why, in the stage's numbers.
+            return filledIn(translate("Predictions", "Not so: on different sides. %1"), {reason});
+        case 1:
+            //: Predict, after a wrong answer: both ends lie on the same side of the line; %1 is
+            //: why.
+            return filledIn(translate("Predictions", "Not so: on the same side. %1"), {reason});
+        default:
+            //: Predict, after a wrong answer: an end lies on the line itself; %1 is why.
+            return filledIn(translate("Predictions", "Not so: on the line. %1"), {reason});
+        }
+    case Question::Rectangles:
+        if (firstAnswerRight) {
+            //: Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.
+            return filledIn(translate("Predictions", "Not so: they overlap. %1"), {reason});
+        }
+        //: Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.
+        return filledIn(translate("Predictions", "Not so: they do not overlap. %1"), {reason});
+    default:
+        if (firstAnswerRight) {
+            //: Predict, after a wrong answer: the segments cross; %1 is why.
+            return filledIn(translate("Predictions", "Not so: they cross. %1"), {reason});
+        }
+        //: Predict, after a wrong answer: the segments do not cross; %1 is why.
+        return filledIn(translate("Predictions", "Not so: they do not cross. %1"), {reason});
+    }
+}
+
 std::string Predictions::score() const
 {
     if (rightAt.empty()) {

@@ -31,6 +31,8 @@ std::size_t rightAnswer(Question question, const SegmentPair& pair);
 // Why it is the right answer, in the numbers of the stage: "d1 = -17000 and d2 = 7000 have
 // opposite signs: p3 and p4 lie on different sides of the line through p1 and p2."
 std::string reasonFor(Question question, const SegmentPair& pair);
+// What a wrong answer is told: the right answer, then its reason.
+std::string wrongAnswerTold(Question question, const SegmentPair& pair);
 
 // The learner's answers to the stages of the explanation that stand, by the stage they came
 // before: Step back and Restart forget the ones they step back over.

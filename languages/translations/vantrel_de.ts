@@ -580,6 +580,41 @@
         <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 von %2 richtig</translation>
     </message>
+    <message>
+        <source>Not so: on different sides. %1</source>
+        <extracomment>Predict, after a wrong answer: the right one, the two ends lie on different sides of the line; then %1, why, in the stage&apos;s numbers.</extracomment>
+        <translation>Nicht richtig: Sie liegen auf verschiedenen Seiten. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the same side. %1</source>
+        <extracomment>Predict, after a wrong answer: both ends lie on the same side of the line; %1 is why.</extracomment>
+        <translation>Nicht richtig: Sie liegen auf derselben Seite. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the line. %1</source>
+        <extracomment>Predict, after a wrong answer: an end lies on the line itself; %1 is why.</extracomment>
+        <translation>Nicht richtig: Ein Endpunkt liegt auf der Geraden. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.</extracomment>
+        <translation>Nicht richtig: Sie überlappen sich. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.</extracomment>
+        <translation>Nicht richtig: Sie überlappen sich nicht. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments cross; %1 is why.</extracomment>
+        <translation>Nicht richtig: Sie schneiden sich. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments do not cross; %1 is why.</extracomment>
+        <translation>Nicht richtig: Sie schneiden sich nicht. %1</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -818,10 +853,6 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Right. %1</source>
         <translation>Richtig. %1</translation>
-    </message>
-    <message>
-        <source>Not so: %1. %2</source>
-        <translation>Nicht ganz: %1. %2</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,41 @@
         <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 sur %2 justes</translation>
     </message>
+    <message>
+        <source>Not so: on different sides. %1</source>
+        <extracomment>Predict, after a wrong answer: the right one, the two ends lie on different sides of the line; then %1, why, in the stage&apos;s numbers.</extracomment>
+        <translation>Non : ils sont de part et d’autre. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the same side. %1</source>
+        <extracomment>Predict, after a wrong answer: both ends lie on the same side of the line; %1 is why.</extracomment>
+        <translation>Non : ils sont du même côté. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the line. %1</source>
+        <extracomment>Predict, after a wrong answer: an end lies on the line itself; %1 is why.</extracomment>
+        <translation>Non : une extrémité est sur la droite. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.</extracomment>
+        <translation>Non : ils se chevauchent. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.</extracomment>
+        <translation>Non : ils ne se chevauchent pas. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments cross; %1 is why.</extracomment>
+        <translation>Non : ils se coupent. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments do not cross; %1 is why.</extracomment>
+        <translation>Non : ils ne se coupent pas. %1</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -818,10 +853,6 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Right. %1</source>
         <translation>Juste. %1</translation>
-    </message>
-    <message>
-        <source>Not so: %1. %2</source>
-        <translation>Non : %1. %2</translation>
     </message>
 </context>
 <context>

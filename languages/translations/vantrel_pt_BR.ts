@@ -580,6 +580,41 @@
         <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 de %2 certas</translation>
     </message>
+    <message>
+        <source>Not so: on different sides. %1</source>
+        <extracomment>Predict, after a wrong answer: the right one, the two ends lie on different sides of the line; then %1, why, in the stage&apos;s numbers.</extracomment>
+        <translation>Não: estão em lados diferentes. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the same side. %1</source>
+        <extracomment>Predict, after a wrong answer: both ends lie on the same side of the line; %1 is why.</extracomment>
+        <translation>Não: estão do mesmo lado. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the line. %1</source>
+        <extracomment>Predict, after a wrong answer: an end lies on the line itself; %1 is why.</extracomment>
+        <translation>Não: uma extremidade está sobre a reta. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.</extracomment>
+        <translation>Não: eles se sobrepõem. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.</extracomment>
+        <translation>Não: eles não se sobrepõem. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments cross; %1 is why.</extracomment>
+        <translation>Não: eles se cruzam. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments do not cross; %1 is why.</extracomment>
+        <translation>Não: eles não se cruzam. %1</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -818,10 +853,6 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Right. %1</source>
         <translation>Certo. %1</translation>
-    </message>
-    <message>
-        <source>Not so: %1. %2</source>
-        <translation>Não: %1. %2</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,41 @@
         <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
         <translation>Верно %1 из %2</translation>
     </message>
+    <message>
+        <source>Not so: on different sides. %1</source>
+        <extracomment>Predict, after a wrong answer: the right one, the two ends lie on different sides of the line; then %1, why, in the stage&apos;s numbers.</extracomment>
+        <translation>Не так: они лежат по разные стороны. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the same side. %1</source>
+        <extracomment>Predict, after a wrong answer: both ends lie on the same side of the line; %1 is why.</extracomment>
+        <translation>Не так: они лежат по одну сторону. %1</translation>
+    </message>
+    <message>
+        <source>Not so: on the line. %1</source>
+        <extracomment>Predict, after a wrong answer: an end lies on the line itself; %1 is why.</extracomment>
+        <translation>Не так: конец лежит на прямой. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.</extracomment>
+        <translation>Не так: они перекрываются. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not overlap. %1</source>
+        <extracomment>Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.</extracomment>
+        <translation>Не так: они не перекрываются. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments cross; %1 is why.</extracomment>
+        <translation>Не так: они пересекаются. %1</translation>
+    </message>
+    <message>
+        <source>Not so: they do not cross. %1</source>
+        <extracomment>Predict, after a wrong answer: the segments do not cross; %1 is why.</extracomment>
+        <translation>Не так: они не пересекаются. %1</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -823,10 +858,6 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Right. %1</source>
         <translation>Верно. %1</translation>
-    </message>
-    <message>
-        <source>Not so: %1. %2</source>
-        <translation>Не так: %1. %2</translation>
     </message>
 </context>
 <context>

@@ -70,12 +70,10 @@ void StepPredictor::answer(int chosen)
     const std::size_t right = rightAnswer(question, state.pair);
     predictions.answered(state.StepState, std::size_t(chosen) == right);
     toldStage = state.StepState;
-    const QString reason = QString::fromStdString(reasonFor(question, state.pair));
     const QString told =
         std::size_t(chosen) == right
-            ? tr("Right. %1").arg(reason)
-            : tr("Not so: %1. %2")
-                  .arg(QString::fromStdString(answersTo(question)[right]).toLower(), reason);
+            ? tr("Right. %1").arg(QString::fromStdString(reasonFor(question, state.pair)))
+            : QString::fromStdString(wrongAnswerTold(question, state.pair));
     const QString score = QString::fromStdString(predictions.score());
     predictWindow->tell(told, score);
     announcer.say(told + ' ' + score + '.');

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "pair_text.h"
+#include "predict_window.h"
 #include "program_language.h"
 #include "spin_edit.h"
 #include "tform1.h"
@@ -188,6 +189,8 @@ private slots:
     void theMenuEntryAndTheSoftwareCentresSpeakEachLanguage();
     void whatOneLanguageCopiedAnotherPastes_data();
     void whatOneLanguageCopiedAnotherPastes();
+    void aWrongAnswerIsToldAsTranslated_data();
+    void aWrongAnswerIsToldAsTranslated();
 };
 
 void TestLanguages::theDesktopsLanguageIsChosen_data()
@@ -582,6 +585,37 @@ void TestLanguages::whatOneLanguageCopiedAnotherPastes()
     const QString text = ::copiedIn(copiedIn, pair);
     QVERIFY2(text.contains("(12; 34)  (256; 78)"), qPrintable(text));
     QCOMPARE(::pastedIn(pastedIn, text), pair);
+}
+
+void TestLanguages::aWrongAnswerIsToldAsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told"); // after a wrong answer before Step 2 on the typed pair
+    QTest::newRow("English") << ""
+                             << "Not so: on different sides. ";
+    QTest::newRow("German") << "de"
+                            << "Nicht richtig: Sie liegen auf verschiedenen Seiten. ";
+    QTest::newRow("Russian") << "ru"
+                             << "Не так: они лежат по разные стороны. ";
+}
+
+// The answer's words keep the case the translation gives them.
+void TestLanguages::aWrongAnswerIsToldAsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const ProgramLanguage speaking(language);
+    TForm1 form;
+    showAndActivate(form);
+    clickButton(button(form, buttons::construct));
+    action(form, "predict")->setChecked(true);
+    action(form, "step")->trigger();
+    action(form, "step")->trigger();
+    auto* window = form.findChild<PredictWindow*>();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isActiveWindow());
+    pressKey(Qt::Key_2); // on the same side: the typed pair's ends lie on different sides
+    QVERIFY2(window->told().startsWith(told), qPrintable(window->told()));
 }
 
 QTEST_MAIN(TestLanguages)
