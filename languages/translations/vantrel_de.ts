@@ -709,6 +709,25 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
+    <message>
+        <source>The stages were saved, but %1, of another pair, could not be removed: %2.</source>
+        <extracomment>%1 is a file&apos;s place, %2 why it could not be removed.</extracomment>
+        <translation>Die Stufen wurden gespeichert, aber %1, von einem anderen Paar, konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Remove the files of another pair&apos;s later stages, which this pair&apos;s explanation does not reach: %1?</source>
+        <extracomment>%1 names the files, a comma between two.</extracomment>
+        <translation>Die Dateien späterer Stufen eines anderen Paares entfernen, die die Erklärung dieses Paares nicht erreicht: %1?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
+        <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
+        <translation>Diese Dateien gibt es schon: %1. Ersetzen und die Dateien späterer Stufen eines anderen Paares entfernen: %2?</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

@@ -709,6 +709,25 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Replace</source>
         <translation>Reemplazar</translation>
     </message>
+    <message>
+        <source>The stages were saved, but %1, of another pair, could not be removed: %2.</source>
+        <extracomment>%1 is a file&apos;s place, %2 why it could not be removed.</extracomment>
+        <translation>Las etapas se guardaron, pero no se pudo eliminar %1, de otro par: %2.</translation>
+    </message>
+    <message>
+        <source>Remove the files of another pair&apos;s later stages, which this pair&apos;s explanation does not reach: %1?</source>
+        <extracomment>%1 names the files, a comma between two.</extracomment>
+        <translation>¿Eliminar los archivos de etapas posteriores de otro par, a las que no llega la explicación de este par: %1?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
+        <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
+        <translation>Estos archivos ya existen: %1. ¿Reemplazarlos y eliminar los archivos de etapas posteriores de otro par: %2?</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

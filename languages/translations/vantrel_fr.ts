@@ -709,6 +709,25 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
+    <message>
+        <source>The stages were saved, but %1, of another pair, could not be removed: %2.</source>
+        <extracomment>%1 is a file&apos;s place, %2 why it could not be removed.</extracomment>
+        <translation>Les étapes ont été enregistrées, mais %1, d’une autre paire, n’a pas pu être supprimé : %2.</translation>
+    </message>
+    <message>
+        <source>Remove the files of another pair&apos;s later stages, which this pair&apos;s explanation does not reach: %1?</source>
+        <extracomment>%1 names the files, a comma between two.</extracomment>
+        <translation>Supprimer les fichiers des étapes suivantes d’une autre paire, que l’explication de cette paire n’atteint pas : %1 ?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
+        <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
+        <translation>Ces fichiers existent déjà : %1. Les remplacer, et supprimer les fichiers des étapes suivantes d’une autre paire : %2 ?</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

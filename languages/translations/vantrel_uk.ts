@@ -714,6 +714,25 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Replace</source>
         <translation>Замінити</translation>
     </message>
+    <message>
+        <source>The stages were saved, but %1, of another pair, could not be removed: %2.</source>
+        <extracomment>%1 is a file&apos;s place, %2 why it could not be removed.</extracomment>
+        <translation>Етапи збережено, але не вдалося вилучити %1 від іншої пари: %2.</translation>
+    </message>
+    <message>
+        <source>Remove the files of another pair&apos;s later stages, which this pair&apos;s explanation does not reach: %1?</source>
+        <extracomment>%1 names the files, a comma between two.</extracomment>
+        <translation>Вилучити файли наступних етапів іншої пари, до яких пояснення цієї пари не доходить: %1?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
+        <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
+        <translation>Ці файли вже є: %1. Замінити їх і вилучити файли наступних етапів іншої пари: %2?</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

@@ -12,6 +12,7 @@
 #include "whole_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <vector>
@@ -41,23 +42,54 @@ QByteArray stageSvg(const SegmentPair& pair, const std::string& name, int stages
     return QByteArray::fromStdString(figureSvg(board.canvas().figure(), notes, caption));
 }
 
-std::vector<StageFile> stageFiles(const QString& chosen, const SegmentPair& pair,
-                                  const std::string& name,
-                                  const std::optional<Lettering>& lettering)
+// The longest explanation: the pair, then Step 1 to Step 5.
+constexpr int mostStages = 6;
+
+// The file of the stage, named after the file chosen.
+QString stagePath(const QString& chosen, int done)
 {
     const QFileInfo file(chosen);
     const QString base = file.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
                              ? file.dir().filePath(file.completeBaseName())
                              : chosen;
+    return base +
+           (done == 0 ? QStringLiteral("-pair.svg") : QStringLiteral("-step%1.svg").arg(done));
+}
+
+std::vector<StageFile> stageFiles(const QString& chosen, const SegmentPair& pair,
+                                  const std::string& name,
+                                  const std::optional<Lettering>& lettering)
+{
     const std::vector<ExplainedStage> stages = explanationStages(pair);
     std::vector<StageFile> files;
     for (std::size_t done = 0; done < stages.size(); ++done) {
-        const QString suffix =
-            done == 0 ? QStringLiteral("-pair.svg") : QStringLiteral("-step%1.svg").arg(done);
+        const int stage = static_cast<int>(done);
         files.push_back(
-            {base + suffix, stageSvg(pair, name, static_cast<int>(done), stages[done], lettering)});
+            {stagePath(chosen, stage), stageSvg(pair, name, stage, stages[done], lettering)});
     }
     return files;
+}
+
+// The files of the same names for the stages that this pair's explanation does not reach: left,
+// they would mix another pair's later stages into the set.
+QStringList staleFiles(const QString& chosen, std::size_t stagesSaved)
+{
+    QStringList stale;
+    for (int done = static_cast<int>(stagesSaved); done < mostStages; ++done) {
+        if (QFileInfo::exists(stagePath(chosen, done))) {
+            stale << stagePath(chosen, done);
+        }
+    }
+    return stale;
+}
+
+QString fileNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths) {
+        names << QFileInfo(path).fileName();
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -82,13 +114,25 @@ void StageFigures::save(const SegmentPair& pair, const std::string& name,
         return;
     }
     const std::vector<StageFile> files = stageFiles(chosen, pair, name, lettering);
-    const auto write = [this, files, saved = std::move(saved)] {
+    const QStringList stale = staleFiles(chosen, files.size());
+    const auto write = [this, files, stale, saved = std::move(saved)] {
         for (const StageFile& file : files) {
             const QString problem = writeWholeFile(file.contents, file.path);
             if (!problem.isEmpty()) {
                 tellBeside(window, tr("Save all stages"),
                            tr("The stages could not be saved as %1: %2.")
                                .arg(QDir::toNativeSeparators(file.path), problem));
+                return;
+            }
+        }
+        for (const QString& path : stale) {
+            QFile file(path);
+            if (!file.remove()) {
+                tellBeside(window, tr("Save all stages"),
+                           //: %1 is a file's place, %2 why it could not be removed.
+                           tr("The stages were saved, but %1, of another pair, could not be "
+                              "removed: %2.")
+                               .arg(QDir::toNativeSeparators(path), file.errorString()));
                 return;
             }
         }
@@ -100,14 +144,28 @@ void StageFigures::save(const SegmentPair& pair, const std::string& name,
     QStringList existing;
     for (const StageFile& file : files) {
         if (QFileInfo::exists(file.path)) {
-            existing << QFileInfo(file.path).fileName();
+            existing << file.path;
         }
     }
-    if (existing.isEmpty()) {
+    if (existing.isEmpty() && stale.isEmpty()) {
         write();
         return;
     }
-    offerBeside(window, tr("Save all stages"),
-                tr("These files exist already: %1. Replace them?").arg(existing.join(", ")),
-                tr("Replace"), write);
+    QString question;
+    QString accept = tr("Replace");
+    if (stale.isEmpty()) {
+        question = tr("These files exist already: %1. Replace them?").arg(fileNames(existing));
+    } else if (existing.isEmpty()) {
+        //: %1 names the files, a comma between two.
+        question = tr("Remove the files of another pair's later stages, which this pair's "
+                      "explanation does not reach: %1?")
+                       .arg(fileNames(stale));
+        accept = tr("Remove");
+    } else {
+        //: %1 names the files replaced, %2 those removed, a comma between two.
+        question = tr("These files exist already: %1. Replace them, and remove the files of "
+                      "another pair's later stages: %2?")
+                       .arg(fileNames(existing), fileNames(stale));
+    }
+    offerBeside(window, tr("Save all stages"), question, accept, write);
 }

@@ -28,7 +28,8 @@ public:
     void setSaveFileNameSource(std::function<QString()> source);
 
     // With the names and vectors in the lettering, where it is given. Files of the same names are
-    // replaced only once the user says so. `saved` hears of the files written.
+    // replaced, and those of the later stages that this pair does not reach removed, only once the
+    // user says so: a set is always one pair's. `saved` hears of the files written.
     void save(const SegmentPair& pair, const std::string& name,
               const std::optional<Lettering>& lettering,
               std::function<void(const QString& files)> saved);

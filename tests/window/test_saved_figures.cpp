@@ -81,6 +81,7 @@ private slots:
     void savesEveryStage_data();
     void savesEveryStage();
     void asksBeforeReplacingStages();
+    void aSetSavedOverALongerOneIsOnePairs();
 
 private:
     QTemporaryDir folder;
@@ -234,6 +235,51 @@ void TestSavedFigures::asksBeforeReplacingStages()
     clickButton(qobject_cast<QPushButton*>(question->defaultButton()));
     QCOMPARE(readSvg(kept).title, QStringLiteral("Vantrel figure, after Step 1"));
     QVERIFY(QFile::exists(folder.filePath("kept-step2.svg")));
+}
+
+// A set saved over the set of a pair with more stages is still one pair's: the question names the
+// files left from the other pair, and they go.
+void TestSavedFigures::aSetSavedOverALongerOneIsOnePairs()
+{
+    form->setSaveFileNameSource([this] { return folder.filePath("sheet.svg"); });
+    constructPair(*form, pairs::typedDefaults); // the pair and Steps 1 to 5
+    action(*form, "saveAllStages")->trigger();
+    QVERIFY(QFile::exists(folder.filePath("sheet-step5.svg")));
+
+    constructPair(*form, pairs::parallel); // the pair and Steps 1 and 2
+    action(*form, "saveAllStages")->trigger();
+    auto* question = form->findChild<QMessageBox*>();
+    QVERIFY(question != nullptr);
+    QCOMPARE(question->text(),
+             QStringLiteral("These files exist already: sheet-pair.svg, sheet-step1.svg, "
+                            "sheet-step2.svg. Replace them, and remove the files of another "
+                            "pair's later stages: sheet-step3.svg, sheet-step4.svg, "
+                            "sheet-step5.svg?"));
+    clickButton(qobject_cast<QPushButton*>(question->defaultButton()));
+    QVERIFY(QFile::exists(folder.filePath("sheet-step2.svg")));
+    for (const char* gone : {"sheet-step3.svg", "sheet-step4.svg", "sheet-step5.svg"}) {
+        QVERIFY2(!QFile::exists(folder.filePath(gone)), gone);
+    }
+    QCOMPARE(readSvg(folder.filePath("sheet-step2.svg")).title,
+             QStringLiteral("Vantrel figure, after Step 2"));
+
+    // Only the later stages of another pair left: they are named, and go once the user says so.
+    QVERIFY(QFile::remove(folder.filePath("sheet-pair.svg")));
+    QVERIFY(QFile::remove(folder.filePath("sheet-step1.svg")));
+    QVERIFY(QFile::remove(folder.filePath("sheet-step2.svg")));
+    QFile left(folder.filePath("sheet-step4.svg"));
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+    showAndActivate(*form);
+    action(*form, "saveAllStages")->trigger();
+    question = form->findChild<QMessageBox*>();
+    QVERIFY(question != nullptr);
+    QCOMPARE(question->text(),
+             QStringLiteral("Remove the files of another pair's later stages, which this pair's "
+                            "explanation does not reach: sheet-step4.svg?"));
+    clickButton(qobject_cast<QPushButton*>(question->defaultButton()));
+    QVERIFY(!QFile::exists(folder.filePath("sheet-step4.svg")));
+    QVERIFY(QFile::exists(folder.filePath("sheet-step2.svg")));
 }
 
 QTEST_MAIN(TestSavedFigures)
