@@ -8,6 +8,7 @@ void LessonWalk::open(Lesson lesson)
     walked = std::move(lesson);
     at = 0;
     opened = true;
+    unsaved = 0;
 }
 
 bool LessonWalk::isAt(const SegmentPair& shown) const
@@ -21,6 +22,9 @@ void LessonWalk::addDefined(const LessonPair& pair)
         return;
     }
     at = walked.insertAfter(at, pair);
+    if (opened) {
+        ++unsaved;
+    }
 }
 
 bool LessonWalk::hasNext() const

@@ -24,6 +24,9 @@ public:
 
     // A pair that has just been defined; the same pair as the one the walk is at stays that one.
     void addDefined(const LessonPair& pair);
+    // The pairs added to an opened lesson since it was opened or last saved.
+    std::size_t unsavedAdditions() const { return unsaved; }
+    void saved() { unsaved = 0; }
     bool hasNext() const;
     bool hasPrevious() const;
     // The pair after or before the one the walk is at, which it is at now.
@@ -43,4 +46,5 @@ private:
     Lesson walked = Lesson::begun();
     std::optional<std::size_t> at; // none before the first pair is defined
     bool opened = false;
+    std::size_t unsaved = 0;
 };

@@ -386,6 +386,14 @@
             <numerusform>Und %n weitere Zeilen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n Paar, das die Klasse dieser Lektion hinzugefügt hat, ist nicht gespeichert. Die Lektion speichern, bevor eine andere geöffnet wird?</numerusform>
+            <numerusform>%n Paare, die die Klasse dieser Lektion hinzugefügt hat, sind nicht gespeichert. Die Lektion speichern, bevor eine andere geöffnet wird?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

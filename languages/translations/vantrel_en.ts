@@ -26,6 +26,14 @@
             <numerusform>And %n more lines.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n pair that the class added to this lesson is not saved. Save the lesson before another one is opened?</numerusform>
+            <numerusform>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PairText</name>

@@ -386,6 +386,14 @@
             <numerusform>Y %n líneas más.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n par que la clase añadió a esta lección no está guardado. ¿Guardar la lección antes de abrir otra?</numerusform>
+            <numerusform>%n pares que la clase añadió a esta lección no están guardados. ¿Guardar la lección antes de abrir otra?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

@@ -386,6 +386,14 @@
             <numerusform>Et %n lignes de plus.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n paire ajoutée à cette leçon par la classe n’est pas enregistrée. Enregistrer la leçon avant d’en ouvrir une autre ?</numerusform>
+            <numerusform>%n paires ajoutées à cette leçon par la classe ne sont pas enregistrées. Enregistrer la leçon avant d’en ouvrir une autre ?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

@@ -386,6 +386,14 @@
             <numerusform>E mais %n linhas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n par que a turma adicionou a esta lição não está salvo. Salvar a lição antes de abrir outra?</numerusform>
+            <numerusform>%n pares que a turma adicionou a esta lição não estão salvos. Salvar a lição antes de abrir outra?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

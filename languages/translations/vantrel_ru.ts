@@ -389,6 +389,15 @@
             <numerusform>И ещё %n строк.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n пара, добавленная классом в этот урок, не сохранена. Сохранить урок, прежде чем открыть другой?</numerusform>
+            <numerusform>%n пары, добавленные классом в этот урок, не сохранены. Сохранить урок, прежде чем открыть другой?</numerusform>
+            <numerusform>%n пар, добавленных классом в этот урок, не сохранено. Сохранить урок, прежде чем открыть другой?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

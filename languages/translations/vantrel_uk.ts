@@ -389,6 +389,15 @@
             <numerusform>І ще %n рядків.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
+        <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
+        <translation>
+            <numerusform>%n пару, додану класом до цього уроку, не збережено. Зберегти урок, перш ніж відкрити інший?</numerusform>
+            <numerusform>%n пари, додані класом до цього уроку, не збережено. Зберегти урок, перш ніж відкрити інший?</numerusform>
+            <numerusform>%n пар, доданих класом до цього уроку, не збережено. Зберегти урок, перш ніж відкрити інший?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveNarration</name>

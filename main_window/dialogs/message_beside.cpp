@@ -36,3 +36,16 @@ void offerBeside(QWidget& window, const QString& title, const QString& text, con
     QObject::connect(yes, &QPushButton::clicked, box, std::move(accepted));
     box->show();
 }
+
+void askToSaveBeside(QWidget& window, const QString& title, const QString& text,
+                     std::function<void()> save, std::function<void()> discard)
+{
+    QMessageBox* box = besideTheWindow(QMessageBox::Question, window, title, text);
+    QPushButton* saving = box->addButton(QMessageBox::Save);
+    QPushButton* discarding = box->addButton(QMessageBox::Discard);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(saving);
+    QObject::connect(saving, &QPushButton::clicked, box, std::move(save));
+    QObject::connect(discarding, &QPushButton::clicked, box, std::move(discard));
+    box->show();
+}

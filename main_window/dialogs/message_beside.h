@@ -15,3 +15,7 @@ void tellBeside(QWidget& window, const QString& title, const QString& text);
 // A question of the same kind, whose answer `accept` performs what `accepted` does.
 void offerBeside(QWidget& window, const QString& title, const QString& text, const QString& accept,
                  std::function<void()> accepted);
+// Whether to save first, as an editor asks before it closes a document: Save performs `save`,
+// Discard `discard`, and Cancel nothing.
+void askToSaveBeside(QWidget& window, const QString& title, const QString& text,
+                     std::function<void()> save, std::function<void()> discard);

@@ -30,9 +30,11 @@ void LessonCommands::offerPasted(const LessonReading& reading)
 {
     // Answered later, perhaps in the middle of point entry, which a lesson's pair waits for.
     lessonFiles.offerPasted(reading, [this](const Lesson& lesson) {
-        if (openCommand.isEnabled()) {
-            open(lesson);
-        }
+        replaceTheLesson([this, lesson] {
+            if (openCommand.isEnabled()) {
+                open(lesson);
+            }
+        });
     });
 }
 
@@ -45,11 +47,30 @@ void LessonCommands::open(const Lesson& lesson)
 
 void LessonCommands::openFromDialog()
 {
-    const std::optional<Lesson> lesson = lessonFiles.openFromDialog();
-    emit dialogClosed();
-    if (lesson) {
-        open(*lesson);
+    replaceTheLesson([this] {
+        const std::optional<Lesson> lesson = lessonFiles.openFromDialog();
+        emit dialogClosed();
+        if (lesson) {
+            open(*lesson);
+        }
+    });
+}
+
+void LessonCommands::replaceTheLesson(const std::function<void()>& replace)
+{
+    const std::size_t added = lessonWalk.unsavedAdditions();
+    if (added == 0) {
+        replace();
+        return;
     }
+    lessonFiles.askToSaveFirst(
+        added,
+        [this, replace] {
+            if (save()) {
+                replace();
+            }
+        },
+        replace);
 }
 
 void LessonCommands::nextPair()
@@ -68,11 +89,14 @@ void LessonCommands::previousPair()
     }
 }
 
-void LessonCommands::save()
+bool LessonCommands::save()
 {
     const QString fileName = lessonFiles.save(lessonWalk.lesson());
     emit dialogClosed();
-    if (!fileName.isEmpty()) {
-        emit saved(fileName);
+    if (fileName.isEmpty()) {
+        return false;
     }
+    lessonWalk.saved();
+    emit saved(fileName);
+    return true;
 }

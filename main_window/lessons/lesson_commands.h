@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -41,10 +42,14 @@ signals:
 
 private:
     void open(const Lesson& lesson);
+    // Another lesson is to replace the open one: `replace` does it, once the pairs the class added
+    // to the open one are saved or the user has said to discard them.
+    void replaceTheLesson(const std::function<void()>& replace);
     void openFromDialog();
     void nextPair();
     void previousPair();
-    void save();
+    // Whether the lesson was written.
+    bool save();
 
     QAction& openCommand;
     LessonWalk lessonWalk;

@@ -132,6 +132,16 @@ QString LessonFiles::save(const Lesson& lesson)
     return QFileInfo(path).fileName();
 }
 
+void LessonFiles::askToSaveFirst(std::size_t added, std::function<void()> save,
+                                 std::function<void()> discard)
+{
+    //: Asked before another lesson is opened; the buttons are Save, Discard and Cancel.
+    const QString question = tr("%n pairs that the class added to this lesson are not saved. Save "
+                                "the lesson before another one is opened?",
+                                nullptr, static_cast<int>(added));
+    askToSaveBeside(window, tr("Open a lesson"), question, std::move(save), std::move(discard));
+}
+
 QString LessonFiles::problemLines(const std::vector<LessonProblem>& problems) const
 {
     QString lines;

@@ -35,6 +35,10 @@ public:
     // The lesson to a file the save dialog asks for; the name of the file written, without its
     // folder, or empty where nothing was written.
     QString save(const Lesson& lesson);
+    // Before another lesson replaces one to which the class added pairs that are not saved: Save
+    // performs `save`, Discard `discard`, Cancel nothing.
+    void askToSaveFirst(std::size_t added, std::function<void()> save,
+                        std::function<void()> discard);
 
 private:
     QString problemLines(const std::vector<LessonProblem>& problems) const;

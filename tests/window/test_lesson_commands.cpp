@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -57,6 +58,8 @@ private slots:
     void offersSeveralPastedPairsAsALesson();
     void savesThePairsOfTheSessionWithoutALesson();
     void startsWithALessonFromTheCommandLine();
+    void asksBeforeAnotherLessonReplacesAddedPairs_data();
+    void asksBeforeAnotherLessonReplacesAddedPairs();
 
 private:
     QString lessonFile(const QByteArray& contents, const char* name = "lesson.txt");
@@ -333,6 +336,76 @@ void TestLessonCommands::startsWithALessonFromTheCommandLine()
     QCOMPARE(focusedControl(), QString(buttons::step));
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     QCOMPARE(windows.mainWindow.state().pair, sideBySide);
+}
+
+void TestLessonCommands::asksBeforeAnotherLessonReplacesAddedPairs_data()
+{
+    QTest::addColumn<bool>("pasted"); // the other lesson pasted, rather than opened from a file
+    QTest::newRow("opened") << false;
+    QTest::newRow("pasted") << true;
+}
+
+// As an editor asks before it closes a document: the pairs the class added to the open lesson
+// are saved, or discarded, or the other lesson waits.
+void TestLessonCommands::asksBeforeAnotherLessonReplacesAddedPairs()
+{
+    QFETCH(bool, pasted);
+    const QString other = lessonFile("10 10 20 20 30 30 40 40 Collinear\n", "other.txt");
+    const auto replaceTheLesson = [&] {
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("10 10 20 20 30 30 40 40 A\n"
+                                                                 "10 10 20 20 30 10 40 20 B\n"));
+            action(*form, "pastePair")->trigger();
+            auto* offer = form->findChild<QMessageBox*>();
+            QVERIFY(offer != nullptr);
+            clickButton(offer->defaultButton());
+        } else {
+            openLesson(other);
+        }
+        settle();
+        showAndActivate(*form); // as the desktop gives the window back the focus
+    };
+    const auto answer = [this](QMessageBox::StandardButton chosen) {
+        auto* question = form->findChild<QMessageBox*>();
+        QVERIFY(question != nullptr);
+        QCOMPARE(question->text(),
+                 QStringLiteral("2 pairs that the class added to this lesson are not saved. Save "
+                                "the lesson before another one is opened?"));
+        clickButton(qobject_cast<QPushButton*>(question->button(chosen)));
+        settle();
+        showAndActivate(*form);
+    };
+
+    openLesson(lessonFile(threeCases));
+    replaceTheLesson(); // nothing added yet: no question
+    QVERIFY(form->findChild<QMessageBox*>() == nullptr);
+    openLesson(lessonFile(threeCases));
+    constructPair(*form, pairs::secondFails);
+    constructPair(*form, pairs::collinearApart);
+
+    replaceTheLesson();
+    answer(QMessageBox::Cancel);
+    QCOMPARE(form->state().pair, pairs::collinearApart); // the open lesson stays
+
+    const QString saved = folder.filePath("saved.txt");
+    form->setSaveFileNameSource([saved] { return saved; });
+    replaceTheLesson();
+    answer(QMessageBox::Save);
+    QVERIFY(contentsOf(saved).contains("300 50 300 150")); // the added pairs kept
+    QVERIFY(contentsOf(saved).contains("Side by side"));
+    QCOMPARE(form->state().pair.p3, Point({30, 30})); // the other lesson's first pair
+
+    // Saving cancelled keeps the lesson open.
+    constructPair(*form, pairs::secondFails);
+    constructPair(*form, pairs::typedDefaults);
+    form->setSaveFileNameSource([] { return QString(); });
+    replaceTheLesson();
+    answer(QMessageBox::Save);
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+
+    replaceTheLesson();
+    answer(QMessageBox::Discard);
+    QCOMPARE(form->state().pair.p3, Point({30, 30}));
 }
 
 QTEST_MAIN(TestLessonCommands)
