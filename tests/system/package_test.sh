@@ -92,7 +92,14 @@ fi
 
 # Two copies of the source, at different paths and made at different times, the second with the
 # umask of a shared checkout, each built as scripts/run builds it, give the same package.
-git -C "$source" ls-files -z --cached --others --exclude-standard >"$work/files"
+# The source's files: those git knows in a checkout, else, as a tarball of the source unpacks,
+# every file but the builds'.
+if command -v git >/dev/null && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$source" ls-files -z --cached --others --exclude-standard >"$work/files"
+else
+  (cd "$source" && find . \( -path ./.git -o -path './build*' \) -prune -o -type f -print0) \
+    >"$work/files"
+fi
 copy_source() {
   mkdir -p "$1"
   tar -C "$source" --null -T "$work/files" -cf - | tar -C "$1" -xf -
@@ -138,12 +145,13 @@ if command -v lintian >/dev/null; then
   [[ $(id -u) -ne 0 ]] || machine+=(-e root-in-contact)
   [[ "$(hostname -f 2>/dev/null || hostname)" == *.* ]] || machine+=(-e bogus-mail-host)
   for linted in "$one" "$unclaimed"; do
-    report=$(lintian "$linted" 2>&1 | grep -v 'running with root privileges' || true)
+    # Pedantic: every tag, warnings and the pedantic ones included, but the informational.
+    report=$(lintian --pedantic "$linted" 2>&1 | grep -v 'running with root privileges' || true)
     if [[ "$linted" == "$unclaimed" && ${#machine[@]} -gt 0 ]]; then
       report=$(grep -v "${machine[@]}" <<<"$report" || true)
     fi
-    if grep -E '^E:|hardening' <<<"$report"; then
-      fail "lintian reports errors or missing hardening in $(basename "$(dirname "$linted")")"
+    if grep -E '^(E|W|P):|hardening' <<<"$report"; then
+      fail "lintian reports in $(basename "$(dirname "$linted")")"
     fi
   done
 else
