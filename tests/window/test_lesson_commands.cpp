@@ -53,10 +53,12 @@ private slots:
     void writesBackWhatItOpened();
     void addsAPairOfTheClassAfterTheOneShown();
     void opensTheGoodLinesAndTellsTheBadOnes();
+    void countsThePairsOpenNotTheLinesRefused();
     void tellsWhyAFileIsNoLesson_data();
     void tellsWhyAFileIsNoLesson();
     void offersSeveralPastedPairsAsALesson();
     void savesThePairsOfTheSessionWithoutALesson();
+    void aSaveCancelledOrFailedSaysNothingSaved();
     void startsWithALessonFromTheCommandLine();
     void asksBeforeAnotherLessonReplacesAddedPairs_data();
     void asksBeforeAnotherLessonReplacesAddedPairs();
@@ -236,6 +238,21 @@ void TestLessonCommands::opensTheGoodLinesAndTellsTheBadOnes()
     QCOMPARE(contentsOf(path), mixed);
 }
 
+// Three good lines and one bad: the message counts the three pairs open.
+void TestLessonCommands::countsThePairsOpenNotTheLinesRefused()
+{
+    const QString path = lessonFile("100 100 200 200 50 220 150 80 Crossing\n"
+                                    "100 100 200 200 50 220\n"
+                                    "10 10 20 20 30 10 40 20 Side by side\n"
+                                    "10 10 20 20 30 30 40 40\n");
+    openLesson(path);
+    QCOMPARE(messageText(),
+             "Of " + path +
+                 ", 3 pairs are open; these lines give none:\n"
+                 "Line 2: Found 6 numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 "
+                 "y4.");
+}
+
 void TestLessonCommands::tellsWhyAFileIsNoLesson_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -406,6 +423,23 @@ void TestLessonCommands::asksBeforeAnotherLessonReplacesAddedPairs()
     replaceTheLesson();
     answer(QMessageBox::Discard);
     QCOMPARE(form->state().pair.p3, Point({30, 30}));
+}
+
+void TestLessonCommands::aSaveCancelledOrFailedSaysNothingSaved()
+{
+    constructPair(*form, pairs::typedDefaults);
+    form->setSaveFileNameSource([] { return QString(); }); // the dialog cancelled
+    action(*form, "saveLesson")->trigger();
+    settle();
+    QVERIFY2(!said(*form).contains("Saved to"), qPrintable(said(*form)));
+
+    const QString nowhere = folder.filePath("no such folder/lesson.txt");
+    form->setSaveFileNameSource([nowhere] { return nowhere; });
+    action(*form, "saveLesson")->trigger();
+    settle();
+    QVERIFY(messageText().startsWith("The lesson could not be saved as "));
+    QVERIFY2(!said(*form).contains("Saved to"), qPrintable(said(*form)));
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 QTEST_MAIN(TestLessonCommands)

@@ -25,6 +25,7 @@ private slots:
     void theKeysMoveTheChosenEnd();
     void aMoveTakesBackWhatNoLongerHolds();
     void aMoveThatChangesNoResultKeepsTheConclusion();
+    void aDragThatMovesOnAfterTakingBackStillSaysSo();
 
 private:
     void moveTheEnds() { pressKey(Qt::Key_F4); }
@@ -194,6 +195,26 @@ void TestMoveMode::aMoveThatChangesNoResultKeepsTheConclusion()
     QCOMPARE(labelText(*form, "Label16"), QString(messages::step2Fails));
     QVERIFY(!button(*form, buttons::step)->isEnabled());
     QCOMPARE(field(*form, "SpinEdit4")->value(), parallel.p4.x + 10);
+}
+
+// The move that took the explanation back is followed, within the narration's pause, by one that
+// takes nothing more back: what is said when the drag ends still says where it went back to.
+void TestMoveMode::aDragThatMovesOnAfterTakingBackStillSaysSo()
+{
+    clickButton(button(*form, buttons::construct));
+    moveTheEnds();
+    step();
+    step();
+    boardMove(*form, {50, 220});
+    boardPress(*form, {50, 220});
+    boardMove(*form, {160, 60}); // p3 and p4 now on one side: back to Step2
+    QCOMPARE(form->state().StepState, 2);
+    boardMove(*form, {170, 60}); // still on one side: nothing more taken back
+    boardRelease(*form, {170, 60});
+    settle();
+    QCOMPARE(said(*form), QStringLiteral("p3 at x 170, y 60. p3 and p4 lie on the same side of "
+                                         "the line through p1 and p2. The explanation went back: "
+                                         "Step2 comes next."));
 }
 
 QTEST_MAIN(TestMoveMode)

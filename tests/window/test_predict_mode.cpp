@@ -42,6 +42,7 @@ private slots:
     void whatTheWindowShowsTakenBackTakesItAway_data();
     void whatTheWindowShowsTakenBackTakesItAway();
     void standsApartFromTheNumbersWindow();
+    void aKeyBeyondTheAnswersAnswersNothing();
 
 private:
     void predict() { pressKey(Qt::Key_F6); }
@@ -295,6 +296,33 @@ void TestPredictMode::standsApartFromTheNumbersWindow()
     QVERIFY(!window()->frameGeometry().intersects(numbersWindow->frameGeometry()));
     QVERIFY(!window()->frameGeometry().intersects(form->frameGeometry()));
     QVERIFY(form->screen()->availableGeometry().contains(window()->frameGeometry()));
+}
+
+// The rectangles and the crossing have two answers: 3 is none of them.
+void TestPredictMode::aKeyBeyondTheAnswersAnswersNothing()
+{
+    clickButton(button(*form, buttons::construct));
+    predict();
+    step();
+    step();
+    answer(0);
+    step();
+    answer(0);
+    step();
+    QTRY_VERIFY(window()->isActiveWindow());
+    QCOMPARE(window()->question(), rectanglesQuestion);
+    pressKey(Qt::Key_3);
+    QCOMPARE(window()->question(), rectanglesQuestion); // still open
+    QVERIFY(window()->isActiveWindow());
+    QCOMPARE(window()->score(), QStringLiteral("2 of 2 right")); // nothing counted
+    QCOMPARE(status(), QString(messages::step3));
+    answer(0);
+    step();
+    QTRY_VERIFY(window()->isActiveWindow());
+    QCOMPARE(window()->question(), crossingQuestion);
+    pressKey(Qt::Key_3);
+    QCOMPARE(window()->question(), crossingQuestion);
+    QCOMPARE(window()->score(), QStringLiteral("3 of 3 right"));
 }
 
 QTEST_MAIN(TestPredictMode)

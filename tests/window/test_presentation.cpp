@@ -51,6 +51,7 @@ private slots:
     void enlargesTheBoardOnTheMainWindowsScreen_data();
     void enlargesTheBoardOnTheMainWindowsScreen();
     void followsTheCommandsAndTheirKeys();
+    void enlargesByTheScreensOwnPixels();
     void leavesTheMainWindowAsItWas();
     void takesThePredictionsAnswers();
 
@@ -142,6 +143,26 @@ void TestPresentation::enlargesTheBoardOnTheMainWindowsScreen()
     QCOMPARE(enlarged.picture(), enlargedBy(boardPixels(*form), scale));
     QVERIFY(presentation().rect().contains(enlarged.geometry()));
     QCOMPARE(labelTexts(), QString(" | ") + messages::step4);
+}
+
+// On a screen of two device pixels per pixel the factor is the one that the screen's own pixels
+// allow: run alone on 2560 x 2048 device pixels at a scale of 2, whose factor is 5, not the 2 of
+// its 1280 x 1024 logical pixels.
+void TestPresentation::enlargesByTheScreensOwnPixels()
+{
+    const QByteArray expected = qgetenv("VANTREL_EXPECTED_FACTOR");
+    if (expected.isEmpty()) {
+        QSKIP("run on a screen of its own, with the factor it expects");
+    }
+    const int factor = expected.toInt();
+    constructPair(*form, pairs::typedDefaults);
+    openPresentation();
+    settle();
+    const EnlargedBoard& enlarged = presentation().enlargedBoard();
+    QCOMPARE(enlarged.picture().size(), QSize(361, 297) * factor);
+    QImage expectedPicture = enlargedBy(boardPixels(*form), factor);
+    expectedPicture.setDevicePixelRatio(enlarged.picture().devicePixelRatio());
+    QCOMPARE(enlarged.picture(), expectedPicture);
 }
 
 void TestPresentation::followsTheCommandsAndTheirKeys()
