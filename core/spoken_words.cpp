@@ -3,9 +3,12 @@
 
 #include "spoken_words.h"
 
+#include "figure_in_words.h"
 #include "translation.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -22,7 +25,9 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
     }
 }
 
-// "(a)x(b)", with no parentheses inside a or b: "the cross product of a and b".
+// "(a)x(b)", with no parentheses inside a or b: "the cross product of a and b"; after "= " the
+// words of its own that a language gives a cross product said as what something equals ("d1
+// equals the cross product of a and b"), which many inflect.
 void sayCrossProducts(std::string& text)
 {
     for (std::size_t open = text.find('('); open != std::string::npos;
@@ -36,12 +41,23 @@ void sayCrossProducts(std::string& text)
         if (secondClose == std::string::npos || text[secondClose] != ')') {
             continue;
         }
-        //: Spoken for "(%1)x(%2)", the cross product of two vectors, as "p3 minus p1".
+        const std::string_view first = std::string_view(text).substr(open + 1, close - open - 1);
+        const std::string_view second =
+            std::string_view(text).substr(close + 3, secondClose - close - 3);
+        const bool equalled = open >= 3 && text.compare(open - 3, 3, " = ") == 0;
         const std::string words =
-            filledIn(translate("SpokenWords", "the cross product of %1 and %2"),
-                     {std::string_view(text).substr(open + 1, close - open - 1),
-                      std::string_view(text).substr(close + 3, secondClose - close - 3)});
-        text.replace(open, secondClose + 1 - open, words);
+            equalled
+                //: Spoken for " = (%1)x(%2)" of the numbers window, as in "d1 equals the cross
+                //: product of p3 minus p1 and p2 minus p1": the cross product as what d1 equals.
+                ? filledIn(translate("SpokenWords", "equals the cross product of %1 and %2"),
+                           {first, second})
+                //: Spoken for "(%1)x(%2)", the cross product of two vectors, as "p3 minus p1",
+                //: where it stands first, as in "the cross product of ... times ...".
+                : filledIn(translate("SpokenWords", "the cross product of %1 and %2"),
+                           {first, second});
+        const std::size_t from = equalled ? open - 2 : open;
+        text.replace(from, secondClose + 1 - from, words);
+        open = from;
     }
 }
 
@@ -58,18 +74,41 @@ void sayDifferencesOfPoints(std::string& text)
     }
 }
 
-// "100..200": "100 to 200".
+// "100..200": "100 to 200", in the words that a range of coordinates takes everywhere.
 void sayRanges(std::string& text)
 {
-    //: Spoken for the ".." of a range of coordinates, as in "100 to 200".
-    const std::string to = " " + translate("SpokenWords", "to") + " ";
     for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at)) {
-        if (at > 0 && isDigit(text[at - 1]) && at + 2 < text.size() &&
-            (isDigit(text[at + 2]) || text[at + 2] == '-')) {
-            text.replace(at, 2, to);
-        } else {
-            at += 2;
+        std::size_t first = at;
+        while (first > 0 && isDigit(text[first - 1])) {
+            --first;
         }
+        if (first > 0 && text[first - 1] == '-') {
+            --first;
+        }
+        std::size_t end = at + 2;
+        if (end < text.size() && text[end] == '-') {
+            ++end;
+        }
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        const bool numbers =
+            first < at && isDigit(text[at - 1]) && isDigit(text[end - 1]) && end > at + 2;
+        if (!numbers) {
+            at += 2;
+            continue;
+        }
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        const char* const begin = text.data();
+        if (std::from_chars(begin + first, begin + at, low).ec != std::errc() ||
+            std::from_chars(begin + at + 2, begin + end, high).ec != std::errc()) {
+            at += 2;
+            continue;
+        }
+        const std::string words = rangeInWords(low, high);
+        text.replace(first, end - first, words);
+        at = first + words.size();
     }
 }
 

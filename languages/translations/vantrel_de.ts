@@ -647,7 +647,7 @@
     <name>SpokenWords</name>
     <message>
         <source>the cross product of %1 and %2</source>
-        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;.</extracomment>
+        <extracomment>Spoken for &quot;(%1)x(%2)&quot;, the cross product of two vectors, as &quot;p3 minus p1&quot;, where it stands first, as in &quot;the cross product of ... times ...&quot;.</extracomment>
         <translation>das Kreuzprodukt von %1 und %2</translation>
     </message>
     <message>
@@ -656,11 +656,6 @@
 ----------
 Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extracomment>
         <translation>minus</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Spoken for the &quot;..&quot; of a range of coordinates, as in &quot;100 to 200&quot;.</extracomment>
-        <translation>bis</translation>
     </message>
     <message>
         <source>is at most zero</source>
@@ -685,6 +680,11 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>equals</source>
         <extracomment>Spoken for the &quot;=&quot; of the numbers window&apos;s lines.</extracomment>
         <translation>gleich</translation>
+    </message>
+    <message>
+        <source>equals the cross product of %1 and %2</source>
+        <extracomment>Spoken for &quot; = (%1)x(%2)&quot; of the numbers window, as in &quot;d1 equals the cross product of p3 minus p1 and p2 minus p1&quot;: the cross product as what d1 equals.</extracomment>
+        <translation>gleich dem Kreuzprodukt von %1 und %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "predict_window.h"
 #include "program_language.h"
 #include "spin_edit.h"
+#include "spoken_words.h"
 #include "tform1.h"
 #include "tform2.h"
 
@@ -191,6 +192,8 @@ private slots:
     void whatOneLanguageCopiedAnotherPastes();
     void aWrongAnswerIsToldAsTranslated_data();
     void aWrongAnswerIsToldAsTranslated();
+    void theFormulasAreSpokenInTheLanguagesGrammar_data();
+    void theFormulasAreSpokenInTheLanguagesGrammar();
 };
 
 void TestLanguages::theDesktopsLanguageIsChosen_data()
@@ -616,6 +619,45 @@ void TestLanguages::aWrongAnswerIsToldAsTranslated()
     QTRY_VERIFY(window->isActiveWindow());
     pressKey(Qt::Key_2); // on the same side: the typed pair's ends lie on different sides
     QVERIFY2(window->told().startsWith(told), qPrintable(window->told()));
+}
+
+void TestLanguages::theFormulasAreSpokenInTheLanguagesGrammar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("equality"); // "d1 = (p3-p1)x(p2-p1) = -17000" in words
+    QTest::addColumn<QString>("ranges");   // "x 100..200, y 5..20" in words
+    QTest::newRow("English") << ""
+                             << "d1 equals the cross product of p3 minus p1 and p2 minus p1 equals "
+                                "minus 17000"
+                             << "x 100 to 200, y 5 to 20";
+    QTest::newRow("Spanish") << "es"
+                             << "d1 es igual al producto vectorial de p3 menos p1 y p2 menos p1 "
+                                "es igual a menos 17000"
+                             << "x 100 a 200, y 5 a 20";
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR"
+        << "d1 é igual ao produto vetorial de p3 menos p1 e p2 menos p1 é igual a menos 17000"
+        << "x 100 a 200, y 5 a 20";
+    QTest::newRow("Russian") << "ru"
+                             << "d1 равно векторному произведению p3 минус p1 и p2 минус p1 равно "
+                                "минус 17000"
+                             << "x от 100 до 200, y от 5 до 20";
+    QTest::newRow("Ukrainian") << "uk"
+                               << "d1 дорівнює векторному добутку p3 мінус p1 і p2 мінус p1 "
+                                  "дорівнює мінус 17000"
+                               << "x від 100 до 200, y від 5 до 20";
+}
+
+// A cross product that something equals, and a range, each spoken in a whole phrase of the
+// language's own, not pieced together from words.
+void TestLanguages::theFormulasAreSpokenInTheLanguagesGrammar()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, equality);
+    QFETCH(QString, ranges);
+    const ProgramLanguage speaking(language);
+    QCOMPARE(QString::fromStdString(inWords("d1 = (p3-p1)x(p2-p1) = -17000")), equality);
+    QCOMPARE(QString::fromStdString(inWords("x 100..200, y 5..20")), ranges);
 }
 
 QTEST_MAIN(TestLanguages)
