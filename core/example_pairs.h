@@ -24,6 +24,8 @@ inline constexpr std::array<ExamplePair, 8> examplePairs{{
     {markedText("ExamplePairs", "Apart"), {{40, 60}, {140, 40}, {200, 200}, {320, 260}}},
     // The second segment crosses the first's line beyond its end: only the second inequality
     // tells.
+    //: An example's name: the segments lie apart, though the second crosses the line through
+    //: the first (beyond the first segment's ends).
     {markedText("ExamplePairs", "Apart, across the first's line"),
      {{100, 100}, {200, 100}, {300, 50}, {300, 150}}},
     {markedText("ExamplePairs", "Parallel"), {{50, 50}, {150, 100}, {50, 150}, {150, 200}}},

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
-        <translation>Enden verschieben: Ziehen Sie ein Ende auf der Zeichenfläche, oder wählen Sie dort eines mit 1 bis 4 und verschieben Sie es mit den Pfeiltasten, mit Umschalt um zehn.</translation>
+        <translation>Endpunkte verschieben: Ziehen Sie einen Endpunkt auf der Zeichenfläche, oder wählen Sie dort einen mit 1 bis 4 und verschieben Sie ihn mit den Pfeiltasten, mit Umschalt um zehn.</translation>
     </message>
     <message>
         <source>Moving the ends off.</source>
-        <translation>Enden verschieben aus.</translation>
+        <translation>Endpunkte verschieben aus.</translation>
     </message>
     <message>
         <source>p%1 chosen, at x %2, y %3.</source>
@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Getrennt, über die Gerade der ersten</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Getrennt, die zweite schneidet die Gerade der ersten</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -135,11 +136,11 @@
     </message>
     <message>
         <source>Touching at an end</source>
-        <translation>Berührend an einem Ende</translation>
+        <translation>Berührend in einem Endpunkt</translation>
     </message>
     <message>
         <source>One end on the other segment (a T)</source>
-        <translation>Ein Ende auf der anderen Strecke (ein T)</translation>
+        <translation>Ein Endpunkt auf der anderen Strecke (ein T)</translation>
     </message>
     <message>
         <source>Collinear and overlapping</source>
@@ -188,7 +189,7 @@
     </message>
     <message>
         <source>Save for tactile printing</source>
-        <translation>Für Tastdruck speichern</translation>
+        <translation>Für taktilen Druck speichern</translation>
     </message>
 </context>
 <context>
@@ -224,19 +225,19 @@
     <message>
         <source>p1, first segment&apos;s first end, %1</source>
         <extracomment>The figure&apos;s parts, as a screen reader names them; %1 is the point, as &quot;x 100, y 120&quot;.</extracomment>
-        <translation>p1, erstes Ende der ersten Strecke, %1</translation>
+        <translation>p1, erster Endpunkt der ersten Strecke, %1</translation>
     </message>
     <message>
         <source>p2, first segment&apos;s second end, %1</source>
-        <translation>p2, zweites Ende der ersten Strecke, %1</translation>
+        <translation>p2, zweiter Endpunkt der ersten Strecke, %1</translation>
     </message>
     <message>
         <source>p3, second segment&apos;s first end, %1</source>
-        <translation>p3, erstes Ende der zweiten Strecke, %1</translation>
+        <translation>p3, erster Endpunkt der zweiten Strecke, %1</translation>
     </message>
     <message>
         <source>p4, second segment&apos;s second end, %1</source>
-        <translation>p4, zweites Ende der zweiten Strecke, %1</translation>
+        <translation>p4, zweiter Endpunkt der zweiten Strecke, %1</translation>
     </message>
     <message>
         <source>first segment, from p1 to p2</source>
@@ -860,19 +861,19 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
         <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
-        <translation>Klicken Sie die noch fehlenden Enden auf die Zeichenfläche: p2, dann p3 und p4.</translation>
+        <translation>Klicken Sie die noch fehlenden Endpunkte auf die Zeichenfläche: p2, dann p3 und p4.</translation>
     </message>
     <message>
         <source>Click the ends still to place on the board: p3, then p4.</source>
-        <translation>Klicken Sie die noch fehlenden Enden auf die Zeichenfläche: p3, dann p4.</translation>
+        <translation>Klicken Sie die noch fehlenden Endpunkte auf die Zeichenfläche: p3, dann p4.</translation>
     </message>
     <message>
         <source>Click the end still to place on the board: p4.</source>
-        <translation>Klicken Sie das noch fehlende Ende auf die Zeichenfläche: p4.</translation>
+        <translation>Klicken Sie den noch fehlenden Endpunkt auf die Zeichenfläche: p4.</translation>
     </message>
     <message>
         <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
-        <translation>Legen Sie zuerst ein Paar fest: Geben Sie seine Enden ein und drücken Sie Konstruieren, drücken Sie Zufall oder klicken Sie vier Punkte auf die Zeichenfläche.</translation>
+        <translation>Legen Sie zuerst ein Paar fest: Geben Sie seine Endpunkte ein und drücken Sie Konstruieren, drücken Sie Zufall oder klicken Sie vier Punkte auf die Zeichenfläche.</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1012,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <name>TactileFigure</name>
     <message>
         <source>Vantrel figure for tactile printing</source>
-        <translation>Vantrel-Abbildung für den Tastdruck</translation>
+        <translation>Vantrel-Abbildung für den taktilen Druck</translation>
     </message>
     <message>
         <source>An empty board.</source>
@@ -1066,7 +1067,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Move the ends</source>
-        <translation>Enden verschieben</translation>
+        <translation>Endpunkte verschieben</translation>
     </message>
     <message>
         <source>Predict each step</source>
@@ -1090,7 +1091,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Save for tactile printing...</source>
-        <translation>Für Tastdruck speichern...</translation>
+        <translation>Für taktilen Druck speichern...</translation>
     </message>
     <message>
         <source>Save all stages...</source>

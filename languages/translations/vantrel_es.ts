@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Moving the ends off.</source>
-        <translation>Mover los extremos desactivado.</translation>
+        <translation>Mover los extremos: desactivado.</translation>
     </message>
     <message>
         <source>p%1 chosen, at x %2, y %3.</source>
@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Separados, a través de la recta del primero</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Separados, el segundo corta la recta del primero</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -757,7 +758,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
         <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Paso 3: ambas desigualdades se cumplen. Comprobando si los rectángulos se cortan.</translation>
+        <translation>Paso 3: ambas desigualdades se cumplen. Comprobando si los rectángulos se superponen.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
@@ -767,32 +768,32 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step4: Rectangles are crossing.</source>
         <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
-        <translation>Paso 4: los rectángulos se cortan.</translation>
+        <translation>Paso 4: los rectángulos se superponen.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Paso 4: los rectángulos no se cortan. Los segmentos no se cortan.</translation>
+        <translation>Paso 4: los rectángulos no se superponen. Los segmentos no se cortan.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Paso 5: los rectángulos se cortan y ambas desigualdades se cumplen. Los segmentos se cortan.</translation>
+        <translation>Paso 5: los rectángulos se superponen y ambas desigualdades se cumplen. Los segmentos se cortan.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
-        <translation>Paso espera en el paso %1, al que este par no llega: no cumple la primera desigualdad (d1 * d2 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+        <translation>«Paso» espera en el paso %1, al que este par no llega: no cumple la primera desigualdad (d1 * d2 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for the second inequality.</extracomment>
-        <translation>Paso espera en el paso %1, al que este par no llega: no cumple la segunda desigualdad (d3 * d4 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+        <translation>«Paso» espera en el paso %1, al que este par no llega: no cumple la segunda desigualdad (d3 * d4 &gt; 0). Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
-        <translation>Paso espera en el paso %1, al que este par no llega: sus rectángulos no se cortan. Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
+        <translation>«Paso» espera en el paso %1, al que este par no llega: sus rectángulos no se superponen. Reiniciar la explicación, o Borrar, vuelve a empezar en el paso 1.</translation>
     </message>
 </context>
 <context>
@@ -843,7 +844,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
-        <translation>Decidido por los rectángulos, que no se cortan: los segmentos no se cortan.</translation>
+        <translation>Decidido por los rectángulos, que no se superponen: los segmentos no se cortan.</translation>
     </message>
     <message>
         <source>Decided by both inequalities and the rectangles: the segments cross.</source>

@@ -12,11 +12,11 @@
     <name>Announcer</name>
     <message>
         <source>Board cleared. Type a pair into the fields and press Construct, or press Random, or click four points on the board.</source>
-        <translation>Planche effacée. Saisissez un couple dans les champs et appuyez sur Construire, appuyez sur Aléatoire ou cliquez quatre points sur la planche.</translation>
+        <translation>Planche effacée. Saisissez un couple dans les champs et appuyez sur Construire, appuyez sur Aléatoire ou cliquez sur quatre points sur la planche.</translation>
     </message>
     <message>
         <source>Stepped back: Step%1 comes next.</source>
-        <translation>Retour en arrière : l’étape %1 vient ensuite.</translation>
+        <translation>Retour en arrière&#xa0;: l’étape %1 vient ensuite.</translation>
     </message>
     <message>
         <source>Stepped back to Step %1. %2</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Explanation restarted: Step1 comes next.</source>
-        <translation>Explication recommencée : l’étape 1 vient ensuite.</translation>
+        <translation>Explication recommencée&#xa0;: l’étape 1 vient ensuite.</translation>
     </message>
     <message>
         <source>Names and vectors shown.</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Moving the ends: drag an end on the board, or on the board choose one with 1 to 4 and move it with the arrow keys, with Shift by ten.</source>
-        <translation>Déplacement des extrémités : faites glisser une extrémité sur la planche, ou choisissez-en une avec 1 à 4 et déplacez-la avec les flèches, avec Maj de dix.</translation>
+        <translation>Déplacement des extrémités&#xa0;: faites glisser une extrémité sur la planche, ou choisissez-en une avec 1 à 4 et déplacez-la avec les flèches, avec Maj de dix.</translation>
     </message>
     <message>
         <source>Moving the ends off.</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Predicting each step: Step asks first what the stage will tell.</source>
-        <translation>Prédiction de chaque étape : Étape demande d’abord ce que l’étape montrera.</translation>
+        <translation>Prédiction de chaque étape&#xa0;: Étape demande d’abord ce que l’étape montrera.</translation>
     </message>
     <message>
         <source>Predicting off.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Saved to %1.</source>
@@ -83,7 +83,7 @@
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
-        <translation>Options propres à Qt, prises par Qt comme pour tout programme Qt :</translation>
+        <translation>Options propres à Qt, prises par Qt comme pour tout programme Qt&#xa0;:</translation>
     </message>
     <message>
         <source>Shows whether two line segments cross and explains the cross-product test step by step.</source>
@@ -93,7 +93,7 @@
     <message>
         <source>Start with this pair in the coordinate fields, drawn as Construct draws it; each x from %1 to %2, each y from %1 to %3.</source>
         <extracomment>vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.</extracomment>
-        <translation>Démarrer avec ce couple dans les champs de coordonnées, tracé comme par Construire ; chaque x de %1 à %2, chaque y de %1 à %3.</translation>
+        <translation>Démarrer avec ce couple dans les champs de coordonnées, tracé comme par Construire&#x202f;; chaque x de %1 à %2, chaque y de %1 à %3.</translation>
     </message>
     <message>
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Séparés, à travers la droite du premier</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Séparés, le second coupe la droite du premier</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -180,7 +181,7 @@
     </message>
     <message>
         <source>The figure could not be saved as %1: %2.</source>
-        <translation>La figure n’a pas pu être enregistrée sous %1 : %2.</translation>
+        <translation>La figure n’a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Save the figure</source>
@@ -249,7 +250,7 @@
     <message>
         <source>Two segments: the first from %1 to %2, the second from %3 to %4.</source>
         <extracomment>%1 to %4 are the points, as &quot;x 100, y 120&quot;.</extracomment>
-        <translation>Deux segments : le premier de %1 à %2, le second de %3 à %4.</translation>
+        <translation>Deux segments&#xa0;: le premier de %1 à %2, le second de %3 à %4.</translation>
     </message>
     <message>
         <source>first segment&apos;s bounding rectangle, x %1, y %2</source>
@@ -282,7 +283,7 @@
     <message>
         <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
         <extracomment>The first line of a lesson file saved from pairs of the session&apos;s own; it must begin with #.</extracomment>
-        <translation># Une leçon Vantrel : un couple par ligne, x1 y1 x2 y2 x3 y3 x4 y4 et son nom.</translation>
+        <translation># Une leçon Vantrel&#xa0;: un couple par ligne, x1 y1 x2 y2 x3 y3 x4 y4 et son nom.</translation>
     </message>
     <message>
         <source>It is larger than a lesson can be (%1 KiB).</source>
@@ -302,7 +303,7 @@
     <message>
         <source>%1 of %2: %3</source>
         <extracomment>As above, with the pair&apos;s name: &quot;3 of 8: the T&quot;.</extracomment>
-        <translation>%1 sur %2 : %3</translation>
+        <translation>%1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -321,7 +322,7 @@
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation>%1 n’a pas pu être ouvert : %2.</translation>
+        <translation>%1 n’a pas pu être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -329,7 +330,7 @@
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n’a pas pu être lu : %2.</translation>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is no lesson. %2</source>
@@ -337,14 +338,14 @@
     </message>
     <message>
         <source>%1 gives no pair, so no lesson was opened.</source>
-        <translation>%1 ne donne aucun couple : aucune leçon n’a été ouverte.</translation>
+        <translation>%1 ne donne aucun couple&#xa0;: aucune leçon n’a été ouverte.</translation>
     </message>
     <message numerus="yes">
         <source>Of %1, %n pairs are open; these lines give none:</source>
         <extracomment>%1 is the file&apos;s name; %n the number of pairs opened.</extracomment>
         <translation>
-            <numerusform>De %1, %n couple est ouvert ; ces lignes n’en donnent aucun :</numerusform>
-            <numerusform>De %1, %n couples sont ouverts ; ces lignes n’en donnent aucun :</numerusform>
+            <numerusform>De %1, %n couple est ouvert&#x202f;; ces lignes n’en donnent aucun&#xa0;:</numerusform>
+            <numerusform>De %1, %n couples sont ouverts&#x202f;; ces lignes n’en donnent aucun&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -356,7 +357,7 @@
     </message>
     <message>
         <source>These lines give none:</source>
-        <translation>Ces lignes n’en donnent aucun :</translation>
+        <translation>Ces lignes n’en donnent aucun&#xa0;:</translation>
     </message>
     <message>
         <source>Paste a lesson</source>
@@ -372,11 +373,11 @@
     </message>
     <message>
         <source>The lesson could not be saved as %1: %2.</source>
-        <translation>La leçon n’a pas pu être enregistrée sous %1 : %2.</translation>
+        <translation>La leçon n’a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>And %n more lines.</source>
@@ -390,8 +391,8 @@
         <source>%n pairs that the class added to this lesson are not saved. Save the lesson before another one is opened?</source>
         <extracomment>Asked before another lesson is opened; the buttons are Save, Discard and Cancel.</extracomment>
         <translation>
-            <numerusform>%n paire ajoutée à cette leçon par la classe n’est pas enregistrée. Enregistrer la leçon avant d’en ouvrir une autre ?</numerusform>
-            <numerusform>%n paires ajoutées à cette leçon par la classe ne sont pas enregistrées. Enregistrer la leçon avant d’en ouvrir une autre ?</numerusform>
+            <numerusform>%n paire ajoutée à cette leçon par la classe n’est pas enregistrée. Enregistrer la leçon avant d’en ouvrir une autre&#x202f;?</numerusform>
+            <numerusform>%n paires ajoutées à cette leçon par la classe ne sont pas enregistrées. Enregistrer la leçon avant d’en ouvrir une autre&#x202f;?</numerusform>
         </translation>
     </message>
 </context>
@@ -399,7 +400,7 @@
     <name>MoveNarration</name>
     <message>
         <source>The explanation went back: Step%1 comes next.</source>
-        <translation>L’explication est revenue en arrière : l’étape %1 vient ensuite.</translation>
+        <translation>L’explication est revenue en arrière&#xa0;: l’étape %1 vient ensuite.</translation>
     </message>
 </context>
 <context>
@@ -418,7 +419,7 @@
     <message>
         <source>first segment from %1 to %2; second segment from %3 to %4</source>
         <extracomment>A pair as a screen reader says it: %1 to %4 are its ends, as &quot;100, 120&quot;.</extracomment>
-        <translation>premier segment de %1 à %2 ; second segment de %3 à %4</translation>
+        <translation>premier segment de %1 à %2&#x202f;; second segment de %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -454,22 +455,22 @@
     <message>
         <source>&quot;%1&quot; is not a whole number (it holds %2); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
         <extracomment>A paste&apos;s problem. %1 is the word as pasted, %2 a character&apos;s code, as U+00A0.</extracomment>
-        <translation>« %1 » n’est pas un nombre entier (il contient %2) ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier (il contient %2)&#x202f;; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number (it holds %2, %3); a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
         <extracomment>As above; %3 is the character&apos;s name, as &quot;a no-break space&quot;.</extracomment>
-        <translation>« %1 » n’est pas un nombre entier (il contient %2, %3) ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier (il contient %2, %3)&#x202f;; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
         <extracomment>A paste&apos;s problem; %1 is the word as pasted.</extracomment>
-        <translation>« %1 » n’est pas un nombre entier ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier&#x202f;; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; looks like a number with a decimal comma; a pair takes eight whole numbers, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
         <extracomment>A paste&apos;s problem; %1 is the spreadsheet&apos;s cell, as &quot;1,5&quot;.</extracomment>
-        <translation>« %1 » ressemble à un nombre à virgule décimale ; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
+        <translation>«&#xa0;%1&#xa0;» ressemble à un nombre à virgule décimale&#x202f;; un couple prend huit nombres entiers, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</translation>
     </message>
     <message>
         <source>%1 is %2, outside its range %3 to %4.</source>
@@ -480,8 +481,8 @@
         <source>Found %n numbers; a pair takes eight, in the order x1 y1 x2 y2 x3 y3 x4 y4.</source>
         <extracomment>A paste&apos;s problem: how many numbers it found.</extracomment>
         <translation>
-            <numerusform>%n nombre trouvé ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
-            <numerusform>%n nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>%n nombre trouvé&#x202f;; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
+            <numerusform>%n nombres trouvés&#x202f;; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4.</numerusform>
         </translation>
     </message>
 </context>
@@ -497,15 +498,15 @@
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
         <extracomment>Why the answer is right: %1 and %2 are cross products, as &quot;d1 = -17000&quot;; %3 says where the ends lie, as &quot;p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
-        <translation>%1 et %2 sont de signes opposés : %3</translation>
+        <translation>%1 et %2 sont de signes opposés&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 and %2 have the same sign: %3</source>
-        <translation>%1 et %2 sont de même signe : %3</translation>
+        <translation>%1 et %2 sont de même signe&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 and %2 include 0: %3</source>
-        <translation>%1 et %2 comptent un 0 : %3</translation>
+        <translation>%1 et %2 comptent un 0&#xa0;: %3</translation>
     </message>
     <message>
         <source>x %1 and %2 overlap</source>
@@ -527,24 +528,24 @@
     <message>
         <source>The rectangles&apos; ranges: %1, %2.</source>
         <extracomment>Why the answer is right; %1 is what the x ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;, %2 what the y ranges do.</extracomment>
-        <translation>Les intervalles des rectangles : %1, %2.</translation>
+        <translation>Les intervalles des rectangles&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>Do p3 and p4 lie on different sides of the line through p1 and p2, or on it?</source>
         <extracomment>Predict&apos;s question before Step 2, in the question window, which wraps it.</extracomment>
-        <translation>p3 et p4 sont-ils de part et d’autre de la droite passant par p1 et p2, ou sur elle ?</translation>
+        <translation>p3 et p4 sont-ils de part et d’autre de la droite passant par p1 et p2, ou sur elle&#x202f;?</translation>
     </message>
     <message>
         <source>Do p1 and p2 lie on different sides of the line through p3 and p4, or on it?</source>
-        <translation>p1 et p2 sont-ils de part et d’autre de la droite passant par p3 et p4, ou sur elle ?</translation>
+        <translation>p1 et p2 sont-ils de part et d’autre de la droite passant par p3 et p4, ou sur elle&#x202f;?</translation>
     </message>
     <message>
         <source>Do the two bounding rectangles overlap?</source>
-        <translation>Les deux rectangles englobants se chevauchent-ils ?</translation>
+        <translation>Les deux rectangles englobants se chevauchent-ils&#x202f;?</translation>
     </message>
     <message>
         <source>Do the segments cross?</source>
-        <translation>Les segments se coupent-ils ?</translation>
+        <translation>Les segments se coupent-ils&#x202f;?</translation>
     </message>
     <message>
         <source>On different sides</source>
@@ -591,37 +592,37 @@
     <message>
         <source>Not so: on different sides. %1</source>
         <extracomment>Predict, after a wrong answer: the right one, the two ends lie on different sides of the line; then %1, why, in the stage&apos;s numbers.</extracomment>
-        <translation>Non : ils sont de part et d’autre. %1</translation>
+        <translation>Non&#xa0;: ils sont de part et d’autre. %1</translation>
     </message>
     <message>
         <source>Not so: on the same side. %1</source>
         <extracomment>Predict, after a wrong answer: both ends lie on the same side of the line; %1 is why.</extracomment>
-        <translation>Non : ils sont du même côté. %1</translation>
+        <translation>Non&#xa0;: ils sont du même côté. %1</translation>
     </message>
     <message>
         <source>Not so: on the line. %1</source>
         <extracomment>Predict, after a wrong answer: an end lies on the line itself; %1 is why.</extracomment>
-        <translation>Non : une extrémité est sur la droite. %1</translation>
+        <translation>Non&#xa0;: une extrémité est sur la droite. %1</translation>
     </message>
     <message>
         <source>Not so: they overlap. %1</source>
         <extracomment>Predict, after a wrong answer: the two bounding rectangles overlap; %1 is why.</extracomment>
-        <translation>Non : ils se chevauchent. %1</translation>
+        <translation>Non&#xa0;: ils se chevauchent. %1</translation>
     </message>
     <message>
         <source>Not so: they do not overlap. %1</source>
         <extracomment>Predict, after a wrong answer: the two bounding rectangles do not overlap; %1 is why.</extracomment>
-        <translation>Non : ils ne se chevauchent pas. %1</translation>
+        <translation>Non&#xa0;: ils ne se chevauchent pas. %1</translation>
     </message>
     <message>
         <source>Not so: they cross. %1</source>
         <extracomment>Predict, after a wrong answer: the segments cross; %1 is why.</extracomment>
-        <translation>Non : ils se coupent. %1</translation>
+        <translation>Non&#xa0;: ils se coupent. %1</translation>
     </message>
     <message>
         <source>Not so: they do not cross. %1</source>
         <extracomment>Predict, after a wrong answer: the segments do not cross; %1 is why.</extracomment>
-        <translation>Non : ils ne se coupent pas. %1</translation>
+        <translation>Non&#xa0;: ils ne se coupent pas. %1</translation>
     </message>
 </context>
 <context>
@@ -636,11 +637,11 @@
     <message>
         <source>Coordinates of the first segment:</source>
         <extracomment>Beside the first segment&apos;s fields and its coordinates, 198 px wide: about 45 characters. It ends with a colon in every language: a paste passes over the text before it.</extracomment>
-        <translation>Coordonnées du premier segment :</translation>
+        <translation>Coordonnées du premier segment&#xa0;:</translation>
     </message>
     <message>
         <source>Coordinates of the second segment:</source>
-        <translation>Coordonnées du second segment :</translation>
+        <translation>Coordonnées du second segment&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -699,7 +700,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>The stages could not be saved as %1: %2.</source>
-        <translation>Les étapes n’ont pas pu être enregistrées sous %1 : %2.</translation>
+        <translation>Les étapes n’ont pas pu être enregistrées sous %1&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more files</source>
@@ -711,7 +712,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>These files exist already: %1. Replace them?</source>
-        <translation>Ces fichiers existent déjà : %1. Les remplacer ?</translation>
+        <translation>Ces fichiers existent déjà&#xa0;: %1. Les remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -720,12 +721,12 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>The stages were saved, but %1, of another pair, could not be removed: %2.</source>
         <extracomment>%1 is a file&apos;s place, %2 why it could not be removed.</extracomment>
-        <translation>Les étapes ont été enregistrées, mais %1, d’une autre paire, n’a pas pu être supprimé : %2.</translation>
+        <translation>Les étapes ont été enregistrées, mais %1, d’une autre paire, n’a pas pu être supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Remove the files of another pair&apos;s later stages, which this pair&apos;s explanation does not reach: %1?</source>
         <extracomment>%1 names the files, a comma between two.</extracomment>
-        <translation>Supprimer les fichiers des étapes suivantes d’une autre paire, que l’explication de cette paire n’atteint pas : %1 ?</translation>
+        <translation>Supprimer les fichiers des étapes suivantes d’une autre paire, que l’explication de cette paire n’atteint pas&#xa0;: %1&#x202f;?</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -734,7 +735,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
-        <translation>Ces fichiers existent déjà : %1. Les remplacer, et supprimer les fichiers des étapes suivantes d’une autre paire : %2 ?</translation>
+        <translation>Ces fichiers existent déjà&#xa0;: %1. Les remplacer, et supprimer les fichiers des étapes suivantes d’une autre paire&#xa0;: %2&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -742,57 +743,57 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
         <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 1 : on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+        <translation>Étape 1&#xa0;: on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
         <extracomment>Keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 2 : la première inégalité est vraie. On vérifie si (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+        <translation>Étape 2&#xa0;: la première inégalité est vraie. On vérifie si (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is not true. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 2 : la première inégalité est fausse. Les segments ne se coupent pas.</translation>
+        <translation>Étape 2&#xa0;: la première inégalité est fausse. Les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
         <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 3 : les deux inégalités sont vraies. On vérifie si les rectangles se coupent.</translation>
+        <translation>Étape 3&#xa0;: les deux inégalités sont vraies. On vérifie si les rectangles se chevauchent.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 3 : la seconde inégalité est fausse. Les segments ne se coupent pas.</translation>
+        <translation>Étape 3&#xa0;: la seconde inégalité est fausse. Les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are crossing.</source>
         <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
-        <translation>Étape 4 : les rectangles se coupent.</translation>
+        <translation>Étape 4&#xa0;: les rectangles se chevauchent.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 4 : les rectangles ne se coupent pas. Les segments ne se coupent pas.</translation>
+        <translation>Étape 4&#xa0;: les rectangles ne se chevauchent pas. Les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les segments se coupent.</translation>
+        <translation>Étape 5&#xa0;: les rectangles se chevauchent, les deux inégalités sont vraies. Les segments se coupent.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
-        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : il ne vérifie pas la première inégalité (d1 * d2 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+        <translation>«&#xa0;Étape&#xa0;» attend à l’étape %1, que ce couple n’atteint pas&#xa0;: il ne vérifie pas la première inégalité (d1 * d2 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for the second inequality.</extracomment>
-        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : il ne vérifie pas la seconde inégalité (d3 * d4 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+        <translation>«&#xa0;Étape&#xa0;» attend à l’étape %1, que ce couple n’atteint pas&#xa0;: il ne vérifie pas la seconde inégalité (d3 * d4 &gt; 0). Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
-        <translation>Étape attend à l’étape %1, que ce couple n’atteint pas : ses rectangles ne se coupent pas. Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
+        <translation>«&#xa0;Étape&#xa0;» attend à l’étape %1, que ce couple n’atteint pas&#xa0;: ses rectangles ne se chevauchent pas. Recommencer l’explication, ou Effacer, repart de l’étape 1.</translation>
     </message>
 </context>
 <context>
@@ -800,21 +801,21 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>%1 &lt;= 0: holds</source>
         <extracomment>%1 is &quot;d1 * d2 = -119000000&quot;, a product of two cross products; keep &quot;&lt;= 0&quot;.</extracomment>
-        <translation>%1 &lt;= 0 : vraie</translation>
+        <translation>%1 &lt;= 0&#xa0;: vraie</translation>
     </message>
     <message>
         <source>%1 &lt;= 0: does not hold</source>
-        <translation>%1 &lt;= 0 : fausse</translation>
+        <translation>%1 &lt;= 0&#xa0;: fausse</translation>
     </message>
     <message>
         <source>first: x %1, y %2</source>
         <extracomment>The first segment&apos;s bounding rectangle: %1 its x range, %2 its y range, as &quot;100..200&quot;.</extracomment>
-        <translation>premier : x %1, y %2</translation>
+        <translation>premier&#xa0;: x %1, y %2</translation>
     </message>
     <message>
         <source>second: x %1, y %2</source>
         <extracomment>As above, for the second segment&apos;s rectangle.</extracomment>
-        <translation>second : x %1, y %2</translation>
+        <translation>second&#xa0;: x %1, y %2</translation>
     </message>
     <message>
         <source>x ranges overlap, y ranges overlap</source>
@@ -835,19 +836,19 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Decided by d1 * d2 &gt; 0: the segments do not cross.</source>
-        <translation>Décidé par d1 * d2 &gt; 0 : les segments ne se coupent pas.</translation>
+        <translation>Décidé par d1 * d2 &gt; 0&#xa0;: les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Decided by d3 * d4 &gt; 0: the segments do not cross.</source>
-        <translation>Décidé par d3 * d4 &gt; 0 : les segments ne se coupent pas.</translation>
+        <translation>Décidé par d3 * d4 &gt; 0&#xa0;: les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
-        <translation>Décidé par les rectangles, qui ne se coupent pas : les segments ne se coupent pas.</translation>
+        <translation>Décidé par les rectangles, qui ne se chevauchent pas&#xa0;: les segments ne se coupent pas.</translation>
     </message>
     <message>
         <source>Decided by both inequalities and the rectangles: the segments cross.</source>
-        <translation>Décidé par les deux inégalités et les rectangles : les segments se coupent.</translation>
+        <translation>Décidé par les deux inégalités et les rectangles&#xa0;: les segments se coupent.</translation>
     </message>
     <message>
         <source>Press Step to see the numbers of the test.</source>
@@ -860,19 +861,19 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Click the ends still to place on the board: p2, then p3 and p4.</source>
         <extracomment>Point entry: p1 to p4 are the ends the board&apos;s clicks place.</extracomment>
-        <translation>Cliquez sur la planche les extrémités restantes : p2, puis p3 et p4.</translation>
+        <translation>Cliquez sur la planche les extrémités restantes&#xa0;: p2, puis p3 et p4.</translation>
     </message>
     <message>
         <source>Click the ends still to place on the board: p3, then p4.</source>
-        <translation>Cliquez sur la planche les extrémités restantes : p3, puis p4.</translation>
+        <translation>Cliquez sur la planche les extrémités restantes&#xa0;: p3, puis p4.</translation>
     </message>
     <message>
         <source>Click the end still to place on the board: p4.</source>
-        <translation>Cliquez sur la planche l’extrémité restante : p4.</translation>
+        <translation>Cliquez sur la planche l’extrémité restante&#xa0;: p4.</translation>
     </message>
     <message>
         <source>Define a pair first: type its ends and press Construct, press Random, or click four points on the board.</source>
-        <translation>Définissez d’abord un couple : saisissez ses extrémités et appuyez sur Construire, appuyez sur Aléatoire ou cliquez quatre points sur la planche.</translation>
+        <translation>Définissez d’abord un couple&#xa0;: saisissez ses extrémités et appuyez sur Construire, appuyez sur Aléatoire ou cliquez sur quatre points sur la planche.</translation>
     </message>
 </context>
 <context>
@@ -979,17 +980,17 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>You can use one of three methods to define coordinates of segments:</source>
         <extracomment>A line 402 px wide: about 90 characters.</extracomment>
-        <translation>Un couple se définit de trois manières :</translation>
+        <translation>Un couple se définit de trois manières&#xa0;:</translation>
     </message>
     <message>
         <source>1. Press &quot;random&quot; to choose random coordinates; </source>
         <extracomment>A line 288 px wide: about 62 characters.</extracomment>
-        <translation>1. Appuyez sur « Aléatoire » pour des coordonnées au hasard ;</translation>
+        <translation>1. Appuyez sur «&#xa0;Aléatoire&#xa0;» pour des coordonnées au hasard&#x202f;;</translation>
     </message>
     <message>
         <source>2. Set up coordinates of segments and press &quot;Construct&quot;;</source>
         <extracomment>A line 336 px wide: about 75 characters.</extracomment>
-        <translation>2. Saisissez les coordonnées et appuyez sur « Construire » ;</translation>
+        <translation>2. Saisissez les coordonnées et appuyez sur «&#xa0;Construire&#xa0;»&#x202f;;</translation>
     </message>
     <message>
         <source>3. Set up four points by the way of pressing on special part of program`s window.</source>
@@ -1110,11 +1111,11 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>The next stage of the test; %1 steps back</source>
-        <translation>L’étape suivante du test ; %1 revient en arrière</translation>
+        <translation>L’étape suivante du test&#x202f;; %1 revient en arrière</translation>
     </message>
     <message>
         <source>Draw the typed pair; %1 pastes a pair</source>
-        <translation>Tracer le couple saisi ; %1 colle un couple</translation>
+        <translation>Tracer le couple saisi&#x202f;; %1 colle un couple</translation>
     </message>
     <message>
         <source>Open the help window (%1)</source>

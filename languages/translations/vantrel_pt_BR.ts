@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Separados, através da reta do primeiro</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Separados, o segundo corta a reta do primeiro</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -757,7 +758,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
         <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Passo 3: as duas desigualdades valem. Verificando se os retângulos se cruzam.</translation>
+        <translation>Passo 3: as duas desigualdades valem. Verificando se os retângulos se sobrepõem.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
@@ -767,32 +768,32 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step4: Rectangles are crossing.</source>
         <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
-        <translation>Passo 4: os retângulos se cruzam.</translation>
+        <translation>Passo 4: os retângulos se sobrepõem.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Passo 4: os retângulos não se cruzam. Os segmentos não se cruzam.</translation>
+        <translation>Passo 4: os retângulos não se sobrepõem. Os segmentos não se cruzam.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Passo 5: os retângulos se cruzam e as duas desigualdades valem. Os segmentos se cruzam.</translation>
+        <translation>Passo 5: os retângulos se sobrepõem e as duas desigualdades valem. Os segmentos se cruzam.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>The pair was replaced in the middle of an explanation by one that stops before that stage. %1 is the stage&apos;s number; keep the formula as it is.</extracomment>
-        <translation>Passo espera no passo %1, que este par não alcança: ele não cumpre a primeira desigualdade (d1 * d2 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+        <translation>“Passo” espera no passo %1, que este par não alcança: ele não cumpre a primeira desigualdade (d1 * d2 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the second inequality (d3 * d4 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for the second inequality.</extracomment>
-        <translation>Passo espera no passo %1, que este par não alcança: ele não cumpre a segunda desigualdade (d3 * d4 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+        <translation>“Passo” espera no passo %1, que este par não alcança: ele não cumpre a segunda desigualdade (d3 * d4 &gt; 0). Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
-        <translation>Passo espera no passo %1, que este par não alcança: seus retângulos não se cruzam. Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
+        <translation>“Passo” espera no passo %1, que este par não alcança: seus retângulos não se sobrepõem. Reiniciar a explicação, ou Limpar, recomeça no passo 1.</translation>
     </message>
 </context>
 <context>
@@ -843,7 +844,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
-        <translation>Decidido pelos retângulos, que não se cruzam: os segmentos não se cruzam.</translation>
+        <translation>Decidido pelos retângulos, que não se sobrepõem: os segmentos não se cruzam.</translation>
     </message>
     <message>
         <source>Decided by both inequalities and the rectangles: the segments cross.</source>

@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Порознь, через прямую первого</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Порознь, второй пересекает прямую первого</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -748,12 +749,12 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step1: Checking if (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0 is true.</source>
         <extracomment>p1 to p4 are the segments&apos; ends, x the cross product, * times; keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
-        <translation>Шаг 1: проверяем, что (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
+        <translation>Шаг 1: проверяем, верно ли, что (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is true. Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0 is true.</source>
         <extracomment>Keep the formula as it is. It fits the status line, 464 px wide: about 100 characters.</extracomment>
-        <translation>Шаг 2: первое неравенство верно. Проверяем, что (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
+        <translation>Шаг 2: первое неравенство верно. Проверяем, верно ли, что (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)&lt;=0.</translation>
     </message>
     <message>
         <source>Step2: The first inequality is not true. Segments are not crossing.</source>
@@ -763,7 +764,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
         <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Шаг 3: оба неравенства верны. Проверяем, пересекаются ли прямоугольники.</translation>
+        <translation>Шаг 3: оба неравенства верны. Проверяем, перекрываются ли прямоугольники.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
@@ -773,17 +774,17 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step4: Rectangles are crossing.</source>
         <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
-        <translation>Шаг 4: прямоугольники пересекаются.</translation>
+        <translation>Шаг 4: прямоугольники перекрываются.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Шаг 4: прямоугольники не пересекаются. Отрезки не пересекаются.</translation>
+        <translation>Шаг 4: прямоугольники не перекрываются. Отрезки не пересекаются.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Шаг 5: прямоугольники пересекаются, оба неравенства верны. Отрезки пересекаются.</translation>
+        <translation>Шаг 5: прямоугольники перекрываются, оба неравенства верны. Отрезки пересекаются.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
@@ -798,7 +799,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
-        <translation>«Шаг» ждёт на шаге %1, до которого эта пара не доходит: её прямоугольники не пересекаются. «Начать объяснение заново» или «Очистить» начинает снова с шага 1.</translation>
+        <translation>«Шаг» ждёт на шаге %1, до которого эта пара не доходит: её прямоугольники не перекрываются. «Начать объяснение заново» или «Очистить» начинает снова с шага 1.</translation>
     </message>
 </context>
 <context>
@@ -849,7 +850,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
-        <translation>Решено по прямоугольникам, которые не пересекаются: отрезки не пересекаются.</translation>
+        <translation>Решено по прямоугольникам, которые не перекрываются: отрезки не пересекаются.</translation>
     </message>
     <message>
         <source>Decided by both inequalities and the rectangles: the segments cross.</source>

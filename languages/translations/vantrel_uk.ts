@@ -127,7 +127,8 @@
     </message>
     <message>
         <source>Apart, across the first&apos;s line</source>
-        <translation>Окремо, через пряму першого</translation>
+        <extracomment>An example&apos;s name: the segments lie apart, though the second crosses the line through the first (beyond the first segment&apos;s ends).</extracomment>
+        <translation>Окремо, другий перетинає пряму першого</translation>
     </message>
     <message>
         <source>Parallel</source>
@@ -763,7 +764,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step3: Both of inequalities are true. Checking if rectangles are crossing.</source>
         <extracomment>The rectangles are the segments&apos; bounding rectangles. The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Крок 3: обидві нерівності правильні. Перевіряємо, чи перетинаються прямокутники.</translation>
+        <translation>Крок 3: обидві нерівності правильні. Перевіряємо, чи перекриваються прямокутники.</translation>
     </message>
     <message>
         <source>Step3: The second inequality is not true. Segments are not crossing.</source>
@@ -773,17 +774,17 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step4: Rectangles are crossing.</source>
         <extracomment>The segments&apos; bounding rectangles overlap. The status line: about 100 characters.</extracomment>
-        <translation>Крок 4: прямокутники перетинаються.</translation>
+        <translation>Крок 4: прямокутники перекриваються.</translation>
     </message>
     <message>
         <source>Step4: Rectangles are not crossing. Segments are not crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Крок 4: прямокутники не перетинаються. Відрізки не перетинаються.</translation>
+        <translation>Крок 4: прямокутники не перекриваються. Відрізки не перетинаються.</translation>
     </message>
     <message>
         <source>Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing.</source>
         <extracomment>The status line is 464 px wide: about 100 characters.</extracomment>
-        <translation>Крок 5: прямокутники перетинаються, обидві нерівності правильні. Відрізки перетинаються.</translation>
+        <translation>Крок 5: прямокутники перекриваються, обидві нерівності правильні. Відрізки перетинаються.</translation>
     </message>
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it fails the first inequality (d1 * d2 &gt; 0). Restart the explanation, or Clear, begins again at Step1.</source>
@@ -798,7 +799,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Step waits at Step%1, which this pair does not reach: it has rectangles that do not cross. Restart the explanation, or Clear, begins again at Step1.</source>
         <extracomment>As above, for a pair whose bounding rectangles do not overlap.</extracomment>
-        <translation>«Крок» чекає на кроці %1, до якого ця пара не доходить: її прямокутники не перетинаються. «Почати пояснення знову» або «Очистити» починає знову з кроку 1.</translation>
+        <translation>«Крок» чекає на кроці %1, до якого ця пара не доходить: її прямокутники не перекриваються. «Почати пояснення знову» або «Очистити» починає знову з кроку 1.</translation>
     </message>
 </context>
 <context>
@@ -849,7 +850,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>Decided by the rectangles, which do not cross: the segments do not cross.</source>
-        <translation>Вирішено за прямокутниками, які не перетинаються: відрізки не перетинаються.</translation>
+        <translation>Вирішено за прямокутниками, які не перекриваються: відрізки не перетинаються.</translation>
     </message>
     <message>
         <source>Decided by both inequalities and the rectangles: the segments cross.</source>

@@ -40,7 +40,8 @@ grep -q '^Zeigt, ob sich zwei Strecken schneiden' "$work/out" &&
   fail "German --help printed: $(cat "$work/out")"
 status=0
 LANGUAGE=fr without_display 1 2 3 || status=$?
-[[ $status -eq 2 && "$(cat "$work/err")" == "vantrel: 3 nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4." ]] ||
+# French sets a narrow no-break space (U+202F) before the semicolon.
+[[ $status -eq 2 && "$(cat "$work/err")" == "vantrel: 3 nombres trouvés ; un couple en prend huit, dans l’ordre x1 y1 x2 y2 x3 y3 x4 y4." ]] ||
   fail "French refusal ended with $status and said: $(cat "$work/err")"
 
 status=0

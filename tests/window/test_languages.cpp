@@ -194,6 +194,7 @@ private slots:
     void aWrongAnswerIsToldAsTranslated();
     void theFormulasAreSpokenInTheLanguagesGrammar_data();
     void theFormulasAreSpokenInTheLanguagesGrammar();
+    void frenchKeepsItsNoBreakSpaces();
 };
 
 void TestLanguages::theDesktopsLanguageIsChosen_data()
@@ -347,13 +348,13 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Voriges Paar",
                        "Namen und Vektoren",
                        "Zahlen des Tests",
-                       "Enden verschieben",
+                       "Endpunkte verschieben",
                        "Jeden Schritt vorhersagen",
                        "Präsentationsansicht",
                        "Paar einfügen",
                        "Kopieren",
                        "Abbildung speichern...",
-                       "Für Tastdruck speichern...",
+                       "Für taktilen Druck speichern...",
                        "Alle Stufen speichern...",
                        "Lektion speichern...",
                        "Hilfe",
@@ -386,20 +387,22 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Aide",
                        "Quitter",
                        "Construire",
-                       "Coordonnées du premier segment :",
-                       "Coordonnées du second segment :",
-                       "Coordonnées du premier segment :",
-                       "Coordonnées du second segment :"}
-        << QStringList{"Étape 1 : on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0.",
-                       QStringLiteral("Étape 2 : la première inégalité est vraie. On vérifie si "
-                                      "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0."),
-                       QStringLiteral("Étape 3 : les deux inégalités sont vraies. On vérifie si "
-                                      "les rectangles "
-                                      "se coupent."),
-                       "Étape 4 : les rectangles se coupent.",
+                       "Coordonnées du premier segment\u00A0:",
+                       "Coordonnées du second segment\u00A0:",
+                       "Coordonnées du premier segment\u00A0:",
+                       "Coordonnées du second segment\u00A0:"}
+        << QStringList{"Étape 1\u00A0: on vérifie si (p3-p1)x(p2-p1)*(p4-p1)x(p2-p1)<=0.",
                        QStringLiteral(
-                           "Étape 5 : rectangles sécants, les deux inégalités sont vraies. Les "
-                           "segments se coupent.")}
+                           "Étape 2\u00A0: la première inégalité est vraie. On vérifie si "
+                           "(p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0."),
+                       QStringLiteral(
+                           "Étape 3\u00A0: les deux inégalités sont vraies. On vérifie si "
+                           "les rectangles "
+                           "se chevauchent."),
+                       "Étape 4\u00A0: les rectangles se chevauchent.",
+                       QStringLiteral("Étape 5\u00A0: les rectangles se chevauchent, les deux "
+                                      "inégalités sont vraies. Les "
+                                      "segments se coupent.")}
         << QStringList{"Étape",
                        "Étape précédente",
                        "Recommencer l’explication",
@@ -422,20 +425,23 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Quitter",
                        "Menu"}
         << QStringList{"Nombres du test",
+                       // The numbers window's plain text gives its no-break spaces as spaces.
                        QStringLiteral("Décidé par les deux inégalités et les rectangles : "
                                       "les segments se coupent.")}
-        << QStringLiteral("Rien n’a été collé. 3 nombres trouvés ; un couple en prend huit, dans "
-                          "l’ordre x1 y1 "
-                          "x2 y2 x3 y3 x4 y4.")
-        << QStringList{"Aide",
-                       "Ce programme montre si des segments se coupent. L’algorithme est décrit",
-                       "ici.",
-                       "Un couple se définit de trois manières :",
-                       "1. Appuyez sur « Aléatoire » pour des coordonnées au hasard ;",
-                       "2. Saisissez les coordonnées et appuyez sur « Construire » ;",
-                       "3. Cliquez quatre points sur la planche de la fenêtre.",
-                       "Vantrel 1.1, par les auteurs de Vantrel",
-                       "OK"};
+        << QStringLiteral(
+               "Rien n’a été collé. 3 nombres trouvés\u202F; un couple en prend huit, dans "
+               "l’ordre x1 y1 "
+               "x2 y2 x3 y3 x4 y4.")
+        << QStringList{
+               "Aide",
+               "Ce programme montre si des segments se coupent. L’algorithme est décrit",
+               "ici.",
+               "Un couple se définit de trois manières\u00A0:",
+               "1. Appuyez sur «\u00A0Aléatoire\u00A0» pour des coordonnées au hasard\u202F;",
+               "2. Saisissez les coordonnées et appuyez sur «\u00A0Construire\u00A0»\u202F;",
+               "3. Cliquez quatre points sur la planche de la fenêtre.",
+               "Vantrel 1.1, par les auteurs de Vantrel",
+               "OK"};
 }
 
 void TestLanguages::theWindowsSpeakTheLanguage()
@@ -495,9 +501,11 @@ void TestLanguages::countsTakeTheLanguagesPluralForms_data()
     QTest::newRow("de 1") << "de" << 1
                           << "1 Zahl gefunden; ein Paar braucht acht in der Reihenfolge " + order;
     QTest::newRow("fr 0") << "fr" << 0
-                          << "0 nombre trouvé ; un couple en prend huit, dans l’ordre " + order;
+                          << "0 nombre trouvé\u202F; un couple en prend huit, dans l’ordre " +
+                                 order;
     QTest::newRow("fr 2") << "fr" << 2
-                          << "2 nombres trouvés ; un couple en prend huit, dans l’ordre " + order;
+                          << "2 nombres trouvés\u202F; un couple en prend huit, dans l’ordre " +
+                                 order;
     const QString russian = QStringLiteral("; пара — это восемь чисел в порядке ") + order;
     QTest::newRow("ru 1") << "ru" << 1 << "Найдено 1 число" + russian;
     QTest::newRow("ru 3") << "ru" << 3 << "Найдено 3 числа" + russian;
@@ -658,6 +666,19 @@ void TestLanguages::theFormulasAreSpokenInTheLanguagesGrammar()
     const ProgramLanguage speaking(language);
     QCOMPARE(QString::fromStdString(inWords("d1 = (p3-p1)x(p2-p1) = -17000")), equality);
     QCOMPARE(QString::fromStdString(inWords("x 100..200, y 5..20")), ranges);
+}
+
+// French sets a no-break space before : ; ? ! and inside « », so that no line begins with one
+// of them.
+void TestLanguages::frenchKeepsItsNoBreakSpaces()
+{
+    const QRegularExpression breakable(QStringLiteral("[ \\n][:;?!»]|«[ \\n]"));
+    for (const Message& message :
+         messagesOf(QStringLiteral(VANTREL_TRANSLATIONS "/vantrel_fr.ts"))) {
+        for (const QString& translation : message.translations) {
+            QVERIFY2(!breakable.match(translation).hasMatch(), qPrintable(translation));
+        }
+    }
 }
 
 QTEST_MAIN(TestLanguages)
