@@ -33,6 +33,7 @@ protected:
 
 private:
     void colourTheLink();
+    void placeTheLinkInItsSentence();
     void Button1Click();
     void Label2Click();
 

@@ -968,14 +968,9 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
-        <extracomment>Ends where the link that follows it, &quot;here.&quot;, begins: 390 px, about 85 characters.</extracomment>
-        <translation>Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird erklärt</translation>
-    </message>
-    <message>
         <source>here.</source>
-        <extracomment>The link to the page on the algorithm, after the sentence before it: about 6 characters.</extracomment>
-        <translation>hier.</translation>
+        <extracomment>The link to the page on the algorithm, where the first line&apos;s sentence puts it: about 6 characters.</extracomment>
+        <translation>hier</translation>
     </message>
     <message>
         <source>You can use one of three methods to define coordinates of segments:</source>
@@ -1006,6 +1001,11 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Vantrel %1, by the Vantrel authors</source>
         <extracomment>%1 is the program&apos;s version, as 1.1. A line 186 px wide: about 40 characters.</extracomment>
         <translation>Vantrel %1, von den Vantrel-Autoren</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is %1</source>
+        <extracomment>The first line of the help window; %1 is the link to the page on the algorithm, &quot;here.&quot;, placed where the language puts it. Up to the link 390 px, about 85 characters.</extracomment>
+        <translation>Vantrel zeigt, ob sich Strecken schneiden. Der Algorithmus wird %1 erklärt.</translation>
     </message>
 </context>
 <context>

@@ -968,13 +968,8 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <translation>Aide</translation>
     </message>
     <message>
-        <source>This viewer shows if segments are crossing or not. Description of the algorithm is</source>
-        <extracomment>Ends where the link that follows it, &quot;here.&quot;, begins: 390 px, about 85 characters.</extracomment>
-        <translation>Ce programme montre si des segments se coupent. L’algorithme est décrit</translation>
-    </message>
-    <message>
         <source>here.</source>
-        <extracomment>The link to the page on the algorithm, after the sentence before it: about 6 characters.</extracomment>
+        <extracomment>The link to the page on the algorithm, where the first line&apos;s sentence puts it: about 6 characters.</extracomment>
         <translation>ici.</translation>
     </message>
     <message>
@@ -1006,6 +1001,11 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Vantrel %1, by the Vantrel authors</source>
         <extracomment>%1 is the program&apos;s version, as 1.1. A line 186 px wide: about 40 characters.</extracomment>
         <translation>Vantrel %1, par les auteurs de Vantrel</translation>
+    </message>
+    <message>
+        <source>This viewer shows if segments are crossing or not. Description of the algorithm is %1</source>
+        <extracomment>The first line of the help window; %1 is the link to the page on the algorithm, &quot;here.&quot;, placed where the language puts it. Up to the link 390 px, about 85 characters.</extracomment>
+        <translation>Ce programme montre si des segments se coupent. L’algorithme est décrit %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "tform1.h"
 #include "tform2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -195,6 +196,8 @@ private slots:
     void theFormulasAreSpokenInTheLanguagesGrammar_data();
     void theFormulasAreSpokenInTheLanguagesGrammar();
     void frenchKeepsItsNoBreakSpaces();
+    void theHelpWindowsLinkStandsInItsSentence_data();
+    void theHelpWindowsLinkStandsInItsSentence();
 };
 
 void TestLanguages::theDesktopsLanguageIsChosen_data()
@@ -367,10 +370,8 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                           "Reihenfolge "
                           "x1 y1 x2 y2 x3 y3 x4 y4.")
         << QStringList{"Hilfe",
-                       QStringLiteral(
-                           "Das Programm zeigt, ob sich Strecken schneiden. Der Algorithmus wird "
-                           "erklärt"),
-                       "hier.",
+                       "Vantrel zeigt, ob sich Strecken schneiden. Der Algorithmus wird",
+                       "hier",
                        "Ein Paar lässt sich auf drei Arten festlegen:",
                        "1. Drücken Sie „Zufall“ für zufällige Koordinaten;",
                        "2. Geben Sie Koordinaten ein und drücken Sie „Konstruieren“;",
@@ -679,6 +680,61 @@ void TestLanguages::frenchKeepsItsNoBreakSpaces()
             QVERIFY2(!breakable.match(translation).hasMatch(), qPrintable(translation));
         }
     }
+}
+
+void TestLanguages::theHelpWindowsLinkStandsInItsSentence_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence"); // the first line whole, as a screen reader says it
+    QTest::addColumn<QString>("rest");     // the words after the link
+    QTest::newRow("English") << ""
+                             << "This viewer shows if segments are crossing or not. Description "
+                                "of the algorithm is here."
+                             << "";
+    QTest::newRow("German") << "de"
+                            << "Vantrel zeigt, ob sich Strecken schneiden. Der Algorithmus wird "
+                               "hier erklärt."
+                            << "erklärt.";
+    for (const char* language : {"fr", "es", "pt_BR", "ru", "uk"}) {
+        QTest::newRow(language) << language << QString() << "";
+    }
+}
+
+// The link stands where the language puts it in the first sentence, each part after the one
+// before it with the gap the English words have; a screen reader hears the sentence whole.
+void TestLanguages::theHelpWindowsLinkStandsInItsSentence()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, rest);
+    int englishGap = 0;
+    {
+        TForm2 english;
+        const auto* first = control<QLabel>(english, "Label1");
+        englishGap = control<QLabel>(english, "Label2")->x() - first->x() -
+                     first->fontMetrics().horizontalAdvance(first->text());
+        QCOMPARE(control<QLabel>(english, "Label2")->pos(), QPoint(408, 16)); // as the form has it
+    }
+    const ProgramLanguage speaking(language);
+    TForm2 help;
+    const auto* first = control<QLabel>(help, "Label1");
+    const auto* link = control<QLabel>(help, "Label2");
+    const QFontMetrics words(first->font());
+    QCOMPARE(link->x(), first->x() + words.horizontalAdvance(first->text()) + englishGap);
+    QCOMPARE(link->y(), first->y());
+    const auto* after = help.findChild<QLabel*>("Label1Rest");
+    QCOMPARE(after != nullptr, !rest.isEmpty());
+    if (after != nullptr) {
+        QCOMPARE(after->text(), rest);
+        QCOMPARE(after->x(), link->x() + words.horizontalAdvance(link->text()) + englishGap);
+        QVERIFY(after->geometry().right() < help.width());
+    }
+    const QString said =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(first))->text(QAccessible::Name);
+    if (!sentence.isEmpty()) {
+        QCOMPARE(said, sentence);
+    }
+    QVERIFY(said.contains(link->text()));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -271,8 +271,13 @@ void TestTextFit::everyTextShownIsTranslated()
     {
         TForm2 help;
         shown << help.windowTitle();
+        // The first line is one text with the link in it, shown in parts: it is checked whole.
+        const auto* first = control<QLabel>(help, "Label1");
+        shown << first->accessibleName();
         for (const QLabel* label : help.findChildren<QLabel*>()) {
-            shown << label->text();
+            if (label != first && label->objectName() != QLatin1String("Label1Rest")) {
+                shown << label->text();
+            }
         }
         shown << button(help, helpButtons::ok)->text();
     }
