@@ -28,6 +28,9 @@ PresentationWindow::PresentationWindow(QWidget& mainWindow, const Board& board)
     setPalette(colours);
 
     name->setAlignment(Qt::AlignCenter);
+    // However long the pair's name, the view keeps to its screen: the name is shortened to the
+    // line, and said whole.
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
@@ -61,13 +64,24 @@ void PresentationWindow::fitTheScreen()
     type.setPixelSize(static_cast<int>(std::lround(fitted.textPixels / density)));
     name->setFont(type);
     message->setFont(type);
+    showTheName();
     message->setMinimumHeight(2 * QFontMetrics(type).lineSpacing());
 }
 
 void PresentationWindow::showCase(const QString& caseName, const QString& stepMessage)
 {
-    name->setText(caseName);
+    wholeName = caseName;
+    showTheName();
     message->setText(stepMessage);
+}
+
+void PresentationWindow::showTheName()
+{
+    const int room = mainWindow.screen()->geometry().width() - layout()->contentsMargins().left() -
+                     layout()->contentsMargins().right();
+    name->setText(name->fontMetrics().elidedText(wholeName, Qt::ElideRight, room));
+    name->setAccessibleName(wholeName);
+    name->setToolTip(name->text() == wholeName ? QString() : wholeName);
 }
 
 void PresentationWindow::keyPressEvent(QKeyEvent* event)

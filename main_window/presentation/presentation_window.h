@@ -34,9 +34,11 @@ protected:
 
 private:
     void fitTheScreen();
+    void showTheName();
 
     QWidget& mainWindow;
     QLabel* name = nullptr;
+    QString wholeName;
     EnlargedBoard* enlarged = nullptr;
     QLabel* message = nullptr;
     QPointer<QWidget> focusBefore;

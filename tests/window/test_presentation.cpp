@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
     void enlargesByTheScreensOwnPixels();
     void leavesTheMainWindowAsItWas();
     void takesThePredictionsAnswers();
+    void aLongNameKeepsTheViewOnItsScreen();
 
 private:
     // Made when F11 first asks for it.
@@ -243,6 +246,42 @@ void TestPresentation::takesThePredictionsAnswers()
     QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
     pressKey(Qt::Key_PageDown); // the clicker goes on from the view
     QTRY_VERIFY(predict->isActiveWindow());
+}
+
+// A pair's name of some 130 characters: shortened to the view's line, said whole, and the view
+// and its board stay as on any pair.
+void TestPresentation::aLongNameKeepsTheViewOnItsScreen()
+{
+    const QString longName = QStringLiteral(
+        "Two segments that a teacher describes at length, with every detail of where they lie and "
+        "why the class should look at them now");
+    QVERIFY(longName.size() >= 120);
+    QTemporaryDir folder;
+    QFile lesson(folder.filePath("long.txt"));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.write("100 100 200 200 50 220 150 80 " + longName.toUtf8() + "\n");
+    lesson.close();
+    QScreen* screen = screenNamed("full-hd");
+    form->move(screen->geometry().topLeft() + QPoint(40, 40));
+    form->startWithLesson(lesson.fileName());
+    openPresentation();
+    settle();
+
+    const QLabel* name = nullptr;
+    for (const QLabel* label : presentation().findChildren<QLabel*>()) {
+        if (label->text().contains("Two segments that")) {
+            name = label;
+        }
+    }
+    QVERIFY(name != nullptr);
+    QVERIFY(name->text().endsWith(QChar(0x2026))); // shortened, with an ellipsis
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+    QVERIFY(presentation().rect().contains(name->geometry()));
+    QCOMPARE(presentation().geometry(), screen->geometry());
+    const EnlargedBoard& enlarged = presentation().enlargedBoard();
+    QCOMPARE(enlarged.size(), QSize(361, 297) * 3);
+    QCOMPARE(enlarged.geometry().center().x(), presentation().rect().center().x());
+    QVERIFY(name->accessibleName().endsWith(longName)); // said whole
 }
 
 QTEST_MAIN(TestPresentation)
