@@ -142,22 +142,13 @@ bool EndMover::pressed(const QMouseEvent& event)
     if (event.button() != Qt::LeftButton) {
         return false;
     }
-    taken = endNear(explanation.state().pair, board.pixelUnder(event));
-    if (taken) {
-        chosen = *taken;
-        board.setCursor(Qt::ClosedHandCursor);
-    }
+    takeAt(board.pixelUnder(event));
     return true; // a press away from the ends fixes nothing
 }
 
 bool EndMover::dragged(const QMouseEvent& event)
 {
-    const Point pixel = board.pixelUnder(event);
-    if (!taken) {
-        showPointerAt(pixel);
-        return true;
-    }
-    emit moveAsked(*taken, keptInTheFields(pixel));
+    dragTo(board.pixelUnder(event));
     return true;
 }
 
@@ -166,29 +157,74 @@ bool EndMover::released(const QMouseEvent& event)
     if (event.button() != Qt::LeftButton) {
         return false; // the window's menu opens on a right click's release
     }
-    if (const std::optional<End> let = taken) {
-        taken.reset();
-        showPointerAt(board.pixelUnder(event));
-        emit moveEnded(*let);
-    }
+    letGoAt(board.pixelUnder(event));
     return true;
 }
 
 bool EndMover::keyPressed(const QKeyEvent& event)
 {
     if (const std::optional<End> end = endOfKey(event)) {
-        chosen = *end;
-        showChosenEnd();
-        emit endChosen(chosen);
+        choose(*end);
         return true;
     }
     if (const std::optional<Point> step = arrowStep(event)) {
-        const Point from = pointAt(explanation.state().pair, chosen);
-        emit moveAsked(chosen, keptInTheFields({from.x + step->x, from.y + step->y}));
-        emit moveEnded(chosen);
+        moveChosenBy(*step);
         return true;
     }
     return false;
+}
+
+void EndMover::takeAt(Point pixel)
+{
+    if (!moves()) {
+        return;
+    }
+    taken = endNear(explanation.state().pair, pixel);
+    if (taken) {
+        chosen = *taken;
+        board.setCursor(Qt::ClosedHandCursor);
+    }
+}
+
+void EndMover::dragTo(Point pixel)
+{
+    if (!moves()) {
+        return;
+    }
+    if (!taken) {
+        showPointerAt(pixel);
+        return;
+    }
+    emit moveAsked(*taken, keptInTheFields(pixel));
+}
+
+void EndMover::letGoAt(Point pixel)
+{
+    if (const std::optional<End> let = taken) {
+        taken.reset();
+        showPointerAt(pixel);
+        emit moveEnded(*let);
+    }
+}
+
+void EndMover::choose(End end)
+{
+    if (!moves()) {
+        return;
+    }
+    chosen = end;
+    showChosenEnd();
+    emit endChosen(chosen);
+}
+
+void EndMover::moveChosenBy(Point step)
+{
+    if (!moves()) {
+        return;
+    }
+    const Point from = pointAt(explanation.state().pair, chosen);
+    emit moveAsked(chosen, keptInTheFields({from.x + step.x, from.y + step.y}));
+    emit moveEnded(chosen);
 }
 
 void EndMover::showPointerAt(Point pixel)

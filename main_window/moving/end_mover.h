@@ -34,6 +34,16 @@ public:
     // Whether the board's pointer and keys move ends now rather than fixing points.
     bool moves() const;
 
+    // The same from a view of the board that gives its pointer in board pixels, as the
+    // presentation view does: a press takes the end within reach, a drag moves it, the release
+    // lets it go; and from its keys, the end chosen and moved by a step. Nothing while the ends
+    // do not move.
+    void takeAt(Point pixel);
+    void dragTo(Point pixel);
+    void letGoAt(Point pixel);
+    void choose(End end);
+    void moveChosenBy(Point step);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

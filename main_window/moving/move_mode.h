@@ -30,6 +30,8 @@ public:
 
     // Whether the board's pointer and keys move ends now rather than fixing points.
     bool moves() const;
+    // What moves the ends, for the other views of the board to drive.
+    EndMover& endMover() { return *mover; }
     // The pair as the window shows it now, defined, stepped back or cleared: the ends to move, and
     // what the next move is said against.
     void follow();

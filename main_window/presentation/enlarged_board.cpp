@@ -7,9 +7,11 @@
 #include "board_size.h"
 #include "notes_painting.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 EnlargedBoard::EnlargedBoard(const Board& board, QWidget* parent) : QWidget(parent), board(board)
@@ -29,6 +31,34 @@ void EnlargedBoard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     redraw();
+}
+
+Point EnlargedBoard::pixelUnder(const QMouseEvent& event) const
+{
+    const QPointF screenPixels = event.position() * density;
+    return {static_cast<std::int32_t>(std::floor(screenPixels.x() / scale)),
+            static_cast<std::int32_t>(std::floor(screenPixels.y() / scale))};
+}
+
+void EnlargedBoard::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit pressedAt(pixelUnder(*event));
+    }
+}
+
+void EnlargedBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) != 0) {
+        emit draggedTo(pixelUnder(*event));
+    }
+}
+
+void EnlargedBoard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit releasedAt(pixelUnder(*event));
+    }
 }
 
 void EnlargedBoard::paintEvent(QPaintEvent*)

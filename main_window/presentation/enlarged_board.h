@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "segment_pair.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -23,13 +25,24 @@ public:
     // What is shown, one image pixel per screen pixel.
     const QImage& picture() const { return image; }
 
+signals:
+    // The left button pressed, moved while held, and let go, at the board pixel under the
+    // pointer: what moves an end here as on the board.
+    void pressedAt(Point pixel);
+    void draggedTo(Point pixel);
+    void releasedAt(Point pixel);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void redrawSoon();
     void redraw();
+    Point pixelUnder(const QMouseEvent& event) const;
 
     const Board& board;
     QImage image;

@@ -3,6 +3,7 @@
 
 #include "presentation_mode.h"
 
+#include "enlarged_board.h"
 #include "explanation.h"
 #include "lesson_walk.h"
 #include "presentation_window.h"
@@ -43,6 +44,13 @@ void PresentationMode::setOn(bool on)
         commands.lendAllKeysTo(*window);
         connect(window, &PresentationWindow::closed, this,
                 [this] { commands.action(Command::Presentation)->setChecked(false); });
+        const EnlargedBoard* enlarged = &window->enlargedBoard();
+        connect(enlarged, &EnlargedBoard::pressedAt, this, &PresentationMode::pressedAt);
+        connect(enlarged, &EnlargedBoard::draggedTo, this, &PresentationMode::draggedTo);
+        connect(enlarged, &EnlargedBoard::releasedAt, this, &PresentationMode::releasedAt);
+        connect(window, &PresentationWindow::endChosen, this, &PresentationMode::endChosen);
+        connect(window, &PresentationWindow::chosenEndStepped, this,
+                &PresentationMode::chosenEndStepped);
         window->showCase(caseName, stepMessage);
     }
     window->open();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "segment_pair.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,6 +28,14 @@ public:
 
     // The pair's place or name, and the Step message, as they stand now.
     void follow();
+
+signals:
+    // The view's pointer on its board, in board pixels, and its keys for the move of the ends.
+    void pressedAt(Point pixel);
+    void draggedTo(Point pixel);
+    void releasedAt(Point pixel);
+    void endChosen(End end);
+    void chosenEndStepped(Point step);
 
 private:
     void setOn(bool on);

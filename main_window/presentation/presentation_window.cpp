@@ -84,11 +84,42 @@ void PresentationWindow::showTheName()
     name->setToolTip(name->text() == wholeName ? QString() : wholeName);
 }
 
+namespace {
+
+constexpr int shiftedStep = 10;
+
+} // namespace
+
 void PresentationWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_4) {
+        emit endChosen(static_cast<End>(event->key() - Qt::Key_1));
+        return;
+    }
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const int step = (modifiers & Qt::ShiftModifier) != 0 ? shiftedStep : 1;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            emit chosenEndStepped({-step, 0});
+            return;
+        case Qt::Key_Right:
+            emit chosenEndStepped({step, 0});
+            return;
+        case Qt::Key_Up:
+            emit chosenEndStepped({0, -step});
+            return;
+        case Qt::Key_Down:
+            emit chosenEndStepped({0, step});
+            return;
+        default:
+            break;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "segment_pair.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -27,6 +29,10 @@ public:
 
 signals:
     void closed();
+    // Keys that a clicker does not send, for the move of the ends: 1 to 4 choose an end, Ctrl and
+    // an arrow move it by a pixel, with Shift by ten.
+    void endChosen(End end);
+    void chosenEndStepped(Point step);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,6 +8,7 @@
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
 #include "enabled_controls.h"
+#include "end_mover.h"
 #include "example_pairs.h"
 #include "explanation.h"
 #include "explanation_views.h"
@@ -146,6 +147,13 @@ void TForm1::connectCommands()
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
+    // The ends move in the presentation view too, by its pointer and its keys.
+    EndMover* mover = &moveMode->endMover();
+    connect(presentation, &PresentationMode::pressedAt, mover, &EndMover::takeAt);
+    connect(presentation, &PresentationMode::draggedTo, mover, &EndMover::dragTo);
+    connect(presentation, &PresentationMode::releasedAt, mover, &EndMover::letGoAt);
+    connect(presentation, &PresentationMode::endChosen, mover, &EndMover::choose);
+    connect(presentation, &PresentationMode::chosenEndStepped, mover, &EndMover::moveChosenBy);
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)

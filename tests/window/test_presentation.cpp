@@ -9,6 +9,7 @@
 #include "predict_window.h"
 #include "presentation_layout.h"
 #include "presentation_window.h"
+#include "spin_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,7 @@ private slots:
     void leavesTheMainWindowAsItWas();
     void takesThePredictionsAnswers();
     void aLongNameKeepsTheViewOnItsScreen();
+    void theEndsMoveInTheView();
 
 private:
     // Made when F11 first asks for it.
@@ -282,6 +285,43 @@ void TestPresentation::aLongNameKeepsTheViewOnItsScreen()
     QCOMPARE(enlarged.size(), QSize(361, 297) * 3);
     QCOMPARE(enlarged.geometry().center().x(), presentation().rect().center().x());
     QVERIFY(name->accessibleName().endsWith(longName)); // said whole
+}
+
+// With Move the ends on, a drag on the enlarged board moves an end as on the board, and so do
+// 1 to 4 and Ctrl with an arrow; the plain arrows stay the clicker's.
+void TestPresentation::theEndsMoveInTheView()
+{
+    form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
+    constructPair(*form, pairs::typedDefaults); // p3 at (50, 220)
+    openPresentation();
+    auto* enlarged = const_cast<EnlargedBoard*>(&presentation().enlargedBoard());
+    const auto onTheView = [](Point pixel) { return QPoint(pixel.x * 3 + 1, pixel.y * 3 + 1); };
+
+    // Off: the drag moves nothing.
+    QTest::mousePress(enlarged, Qt::LeftButton, {}, onTheView({50, 220}));
+    QTest::mouseMove(enlarged, onTheView({60, 200}));
+    QTest::mouseRelease(enlarged, Qt::LeftButton, {}, onTheView({60, 200}));
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+
+    pressKey(Qt::Key_F4);
+    QTest::mousePress(enlarged, Qt::LeftButton, {}, onTheView({50, 220}));
+    QMouseEvent drag(QEvent::MouseMove, onTheView({70, 200}),
+                     enlarged->mapToGlobal(onTheView({70, 200})), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(enlarged, &drag);
+    QTest::mouseRelease(enlarged, Qt::LeftButton, {}, onTheView({70, 200}));
+    settle();
+    QCOMPARE(form->state().pair.p3, (Point{70, 200}));
+    QCOMPARE(field(*form, "SpinEdit3")->value(), 70);
+    QCOMPARE(presentation().enlargedBoard().picture(), enlargedBy(boardPixels(*form), 3));
+
+    pressKey(Qt::Key_1);
+    pressKey(Qt::CTRL | Qt::Key_Right);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
+    QCOMPARE(form->state().pair.p1, (Point{101, 110}));
+    pressKey(Qt::Key_Right); // the clicker's Step
+    QCOMPARE(form->state().pair.p1, (Point{101, 110}));
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step1);
 }
 
 QTEST_MAIN(TestPresentation)
