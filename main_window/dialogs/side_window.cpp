@@ -31,12 +31,6 @@ bool isOfTheMainWindow(const QWidget* widget, const QWidget* mainWindow)
 void SideWindow::openBesideMainWindow(QWidget& focused)
 {
     QWidget* mainWindow = parentWidget();
-    if (!isActiveWindow()) {
-        focusBefore = QApplication::focusWidget();
-        if (!isOfTheMainWindow(focusBefore, mainWindow)) {
-            focusBefore = mainWindow;
-        }
-    }
     // Before it is first shown the window's frame is not known yet; the main window's is alike.
     const QSize frameMargins = mainWindow->frameGeometry().size() - mainWindow->size();
     QList<QRect> othersOpen;
@@ -46,8 +40,21 @@ void SideWindow::openBesideMainWindow(QWidget& focused)
             othersOpen << other->frameGeometry();
         }
     }
-    move(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
-                     usableArea(*mainWindow->screen()), othersOpen));
+    openAt(placeBeside(mainWindow->frameGeometry(), size() + frameMargins,
+                       usableArea(*mainWindow->screen()), othersOpen),
+           focused);
+}
+
+void SideWindow::openAt(QPoint place, QWidget& focused)
+{
+    QWidget* mainWindow = parentWidget();
+    if (!isActiveWindow()) {
+        focusBefore = QApplication::focusWidget();
+        if (!isOfTheMainWindow(focusBefore, mainWindow)) {
+            focusBefore = mainWindow;
+        }
+    }
+    move(place);
     show();
     raise();
     activateWindow();

@@ -23,6 +23,8 @@ protected:
     // Shows the window beside the main window with the focus on the control; the focus it came
     // from is kept unless the window is open already.
     void openBesideMainWindow(QWidget& focused);
+    // The same with the window's frame at the place, in screen coordinates.
+    void openAt(QPoint place, QWidget& focused);
     // Back to where the focus was when the window opened, the window left open.
     void giveTheFocusBack();
 

@@ -16,8 +16,8 @@ constexpr int columns = 44;
 } // namespace
 
 PredictWindow::PredictWindow(QWidget* mainWindow)
-    : SideWindow(mainWindow), questionLabel(new QLabel), answerList(new QVBoxLayout),
-      toldLabel(new QLabel), scoreLabel(new QLabel)
+    : SideWindow(mainWindow), mainWindow(mainWindow), questionLabel(new QLabel),
+      answerList(new QVBoxLayout), toldLabel(new QLabel), scoreLabel(new QLabel)
 {
     setWindowTitle(tr("Predict the step"));
     for (QLabel* label : {questionLabel, toldLabel, scoreLabel}) {
@@ -30,8 +30,31 @@ PredictWindow::PredictWindow(QWidget* mainWindow)
     layout->addWidget(toldLabel);
     layout->addWidget(scoreLabel);
     layout->addStretch();
-    setFixedWidth(fontMetrics().averageCharWidth() * columns + layout->contentsMargins().left() +
-                  layout->contentsMargins().right());
+    ordinaryWidth = fontMetrics().averageCharWidth() * columns + layout->contentsMargins().left() +
+                    layout->contentsMargins().right();
+    setFixedWidth(ordinaryWidth);
+}
+
+void PredictWindow::askOver(QWidget* view, const QRect& room, const QFont& type)
+{
+    const bool wasAsking = asking && isVisible();
+    QWidget* owner = view != nullptr ? view : mainWindow;
+    if (parentWidget() != owner) {
+        setParent(owner, windowFlags()); // which hides it
+    }
+    roomOverTheView = view != nullptr ? room : QRect();
+    if (view != nullptr) {
+        // Its frame within the room, as the main window's frame is around it.
+        const int frame = mainWindow->frameGeometry().width() - mainWindow->width();
+        setFont(type);
+        setFixedWidth(room.width() - frame);
+    } else {
+        setFont(QFont()); // the main window's again
+        setFixedWidth(ordinaryWidth);
+    }
+    if (wasAsking) {
+        open();
+    }
 }
 
 void PredictWindow::ask(const QString& question, const QStringList& answers)
@@ -40,8 +63,17 @@ void PredictWindow::ask(const QString& question, const QStringList& answers)
     questionLabel->setText(question);
     toldLabel->clear();
     showAnswers(answers);
+    open();
+}
+
+void PredictWindow::open()
+{
     adjustSize();
-    openBesideMainWindow(*answerButtons.front());
+    if (roomOverTheView.isEmpty()) {
+        openBesideMainWindow(*answerButtons.front());
+    } else {
+        openAt(roomOverTheView.topLeft(), *answerButtons.front());
+    }
 }
 
 void PredictWindow::tell(const QString& told, const QString& score)

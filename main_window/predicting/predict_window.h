@@ -25,8 +25,13 @@ public:
     explicit PredictWindow(QWidget* mainWindow);
 
     // Shows the window beside the main window, whole on its screen, with the question and the
-    // focus on its first answer.
+    // focus on its first answer; over the presentation view, where askOver() says.
     void ask(const QString& question, const QStringList& answers);
+    // Asked over the presentation view, in the room the view leaves beside its board (in screen
+    // coordinates) and in the view's type, so that the class reads it and it hides nothing of the
+    // figure; the window then belongs to the view, which keeps it in front. With no view, beside
+    // the main window again; a question open there goes with it.
+    void askOver(QWidget* view, const QRect& room, const QFont& type);
     bool isAsking() const { return asking; }
     // The question answered: what it was told, the count so far; the focus goes back to where it
     // was before the question.
@@ -46,9 +51,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void open();
     void answer(int chosen);
     void showAnswers(const QStringList& answers);
 
+    QWidget* mainWindow = nullptr;
+    QRect roomOverTheView; // empty: beside the main window
+    int ordinaryWidth = 0;
     QLabel* questionLabel = nullptr;
     QVBoxLayout* answerList = nullptr;
     std::vector<QPushButton*> answerButtons;

@@ -80,12 +80,25 @@ void StepPredictor::answer(int chosen)
     emit stageAnswered();
 }
 
+void StepPredictor::askOver(QWidget* over, const QRect& room, const QFont& type)
+{
+    view = over;
+    roomOverTheView = room;
+    viewType = type;
+    if (predictWindow != nullptr) {
+        predictWindow->askOver(view, roomOverTheView, viewType);
+    }
+}
+
 PredictWindow& StepPredictor::window()
 {
     if (predictWindow == nullptr) {
         predictWindow = new PredictWindow(&mainWindow);
         commands.lendKeysTo(*predictWindow);
         connect(predictWindow, &PredictWindow::answered, this, &StepPredictor::answer);
+        if (view != nullptr) {
+            predictWindow->askOver(view, roomOverTheView, viewType);
+        }
     }
     return *predictWindow;
 }

@@ -5,7 +5,9 @@
 
 #include "predictions.h"
 
+#include <QFont>
 #include <QObject>
+#include <QRect>
 #include <optional>
 
 class Announcer;
@@ -34,6 +36,8 @@ public:
     // answers are forgotten, and the predict window goes with an open question or with what it
     // told of one of them.
     void forgetFrom(int stage);
+    // The presentation view opened, with the room beside its board and its type, or closed.
+    void askOver(QWidget* view, const QRect& room, const QFont& type);
 
 signals:
     // The question answered and told: the stage it came before is to be performed.
@@ -53,4 +57,7 @@ private:
     std::optional<Question> openQuestion;
     std::optional<int> toldStage;           // the stage whose answer the predict window tells
     PredictWindow* predictWindow = nullptr; // made when first asked
+    QWidget* view = nullptr;                // the presentation view, while it is open
+    QRect roomOverTheView;
+    QFont viewType;
 };

@@ -42,8 +42,10 @@ void PresentationMode::setOn(bool on)
     if (window == nullptr) {
         window = new PresentationWindow(mainWindow, board);
         commands.lendAllKeysTo(*window);
-        connect(window, &PresentationWindow::closed, this,
-                [this] { commands.action(Command::Presentation)->setChecked(false); });
+        connect(window, &PresentationWindow::closed, this, [this] {
+            emit viewShown(nullptr, {}, {});
+            commands.action(Command::Presentation)->setChecked(false);
+        });
         const EnlargedBoard* enlarged = &window->enlargedBoard();
         connect(enlarged, &EnlargedBoard::pressedAt, this, &PresentationMode::pressedAt);
         connect(enlarged, &EnlargedBoard::draggedTo, this, &PresentationMode::draggedTo);
@@ -54,4 +56,5 @@ void PresentationMode::setOn(bool on)
         window->showCase(caseName, stepMessage);
     }
     window->open();
+    emit viewShown(window, window->roomBesideTheBoard(), window->type());
 }

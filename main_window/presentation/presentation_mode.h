@@ -36,6 +36,8 @@ signals:
     void releasedAt(Point pixel);
     void endChosen(End end);
     void chosenEndStepped(Point step);
+    // The view open, with the room beside its board and its type; none: closed.
+    void viewShown(QWidget* view, const QRect& roomBesideTheBoard, const QFont& type);
 
 private:
     void setOn(bool on);

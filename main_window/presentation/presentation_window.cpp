@@ -68,6 +68,20 @@ void PresentationWindow::fitTheScreen()
     message->setMinimumHeight(2 * QFontMetrics(type).lineSpacing());
 }
 
+QFont PresentationWindow::type() const
+{
+    return name->font();
+}
+
+QRect PresentationWindow::roomBesideTheBoard() const
+{
+    const QRect board = enlarged->geometry();
+    const int margin = layout()->contentsMargins().right();
+    const QRect room(QPoint(board.right() + 1 + margin, board.top()),
+                     QPoint(width() - 1 - margin, board.bottom()));
+    return {mapToGlobal(room.topLeft()), room.size()};
+}
+
 void PresentationWindow::showCase(const QString& caseName, const QString& stepMessage)
 {
     wholeName = caseName;

@@ -26,6 +26,10 @@ public:
     void open();
     void showCase(const QString& name, const QString& message);
     const EnlargedBoard& enlargedBoard() const { return *enlarged; }
+    // Right of the enlarged board, as high as it, in screen coordinates: where a question goes
+    // that hides nothing of the figure.
+    QRect roomBesideTheBoard() const;
+    QFont type() const;
 
 signals:
     void closed();

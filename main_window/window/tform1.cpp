@@ -147,6 +147,7 @@ void TForm1::connectCommands()
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
+    connect(presentation, &PresentationMode::viewShown, predictor, &StepPredictor::askOver);
     // The ends move in the presentation view too, by its pointer and its keys.
     EndMover* mover = &moveMode->endMover();
     connect(presentation, &PresentationMode::pressedAt, mover, &EndMover::takeAt);

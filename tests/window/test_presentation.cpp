@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void takesThePredictionsAnswers();
     void aLongNameKeepsTheViewOnItsScreen();
     void theEndsMoveInTheView();
+    void aQuestionOverTheViewStaysInFrontBesideTheBoard();
 
 private:
     // Made when F11 first asks for it.
@@ -79,10 +81,12 @@ void TestPresentation::openPresentation()
     settle(); // the application hears that the window is active
 }
 
+// The view's own labels, not those of a question asked over it.
 QString TestPresentation::labelTexts() const
 {
     QStringList texts;
-    for (const QLabel* label : presentation().findChildren<QLabel*>()) {
+    for (const QLabel* label :
+         presentation().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         texts << label->text();
     }
     return texts.join(" | ");
@@ -322,6 +326,49 @@ void TestPresentation::theEndsMoveInTheView()
     pressKey(Qt::Key_Right); // the clicker's Step
     QCOMPARE(form->state().pair.p1, (Point{101, 110}));
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1);
+}
+
+// Over the view the question is in the view's type, beside the enlarged board, hiding none of
+// it, and belongs to the view, which keeps it in front when the answer gives the view the focus
+// back; with the view closed it comes back beside the main window.
+void TestPresentation::aQuestionOverTheViewStaysInFrontBesideTheBoard()
+{
+    form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
+    clickButton(button(*form, buttons::construct));
+    pressKey(Qt::Key_F6);
+    openPresentation();
+    pressKey(Qt::Key_PageDown);
+    pressKey(Qt::Key_PageDown);
+    auto* predict = form->findChild<PredictWindow*>();
+    QVERIFY(predict != nullptr);
+    QTRY_VERIFY(predict->isActiveWindow());
+
+    const QFont viewType = presentation().findChild<QLabel*>()->font();
+    QCOMPARE(predict->font().pixelSize(), viewType.pixelSize());
+    QCOMPARE(predict->windowHandle()->transientParent(), presentation().windowHandle());
+    const EnlargedBoard& enlarged = presentation().enlargedBoard();
+    const QRect board(enlarged.mapToGlobal(QPoint(0, 0)), enlarged.size());
+    QVERIFY(!predict->frameGeometry().intersects(board));
+    QVERIFY(presentation().geometry().contains(predict->frameGeometry()));
+
+    pressKey(Qt::Key_1);
+    QTRY_VERIFY(presentation().isActiveWindow());
+    QVERIFY(predict->isVisible()); // "Right." or "Not so" read over the view
+    QVERIFY(!predict->told().isEmpty());
+    QCOMPARE(predict->windowHandle()->transientParent(), presentation().windowHandle());
+
+    pressKey(Qt::Key_PageDown); // the next question
+    QTRY_VERIFY(predict->isActiveWindow());
+    pressKey(Qt::Key_Escape); // hides the question
+    QTRY_VERIFY(presentation().isActiveWindow());
+    pressKey(Qt::Key_Escape); // leaves the view
+    QVERIFY(!presentation().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    pressKey(Qt::Key_PageDown); // asked again, beside the main window
+    QTRY_VERIFY(predict->isActiveWindow());
+    QCOMPARE(predict->font().pixelSize(), form->font().pixelSize());
+    QCOMPARE(predict->windowHandle()->transientParent(), form->windowHandle());
+    QVERIFY(!predict->frameGeometry().intersects(form->frameGeometry()));
 }
 
 QTEST_MAIN(TestPresentation)
