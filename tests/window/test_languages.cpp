@@ -196,6 +196,8 @@ private slots:
     void theFormulasAreSpokenInTheLanguagesGrammar_data();
     void theFormulasAreSpokenInTheLanguagesGrammar();
     void frenchKeepsItsNoBreakSpaces();
+    void oneTermForOverlappingRectangles_data();
+    void oneTermForOverlappingRectangles();
     void theHelpWindowsLinkStandsInItsSentence_data();
     void theHelpWindowsLinkStandsInItsSentence();
 };
@@ -680,6 +682,48 @@ void TestLanguages::frenchKeepsItsNoBreakSpaces()
             QVERIFY2(!breakable.match(translation).hasMatch(), qPrintable(translation));
         }
     }
+}
+
+void TestLanguages::oneTermForOverlappingRectangles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("overlap"); // the stem of the one verb for rectangles that overlap
+    QTest::newRow("de") << "de"
+                        << "überlapp";
+    QTest::newRow("fr") << "fr"
+                        << "chevauch";
+    QTest::newRow("es") << "es"
+                        << "superpon";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "sobrepõ";
+    QTest::newRow("ru") << "ru"
+                        << "перекрыва";
+    QTest::newRow("uk") << "uk"
+                        << "перекрива";
+}
+
+// Whether the bounding rectangles cross or overlap, every message says it with the one verb for
+// regions that overlap.
+void TestLanguages::oneTermForOverlappingRectangles()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, overlap);
+    const QRegularExpression rectanglesMeet(
+        QStringLiteral("rectangles?[^.:]*(cross|overlap)|(cross|overlap)[^.:]*rectangles?"),
+        QRegularExpression::CaseInsensitiveOption);
+    int checked = 0;
+    for (const Message& message :
+         messagesOf(QDir(VANTREL_TRANSLATIONS).filePath("vantrel_" + language + ".ts"))) {
+        if (!rectanglesMeet.match(message.source).hasMatch()) {
+            continue;
+        }
+        for (const QString& translation : message.translations) {
+            QVERIFY2(translation.contains(overlap, Qt::CaseInsensitive),
+                     qPrintable(message.source + " => " + translation));
+        }
+        ++checked;
+    }
+    QVERIFY(checked >= 10); // the Step messages, the questions, the reasons, the verdicts
 }
 
 void TestLanguages::theHelpWindowsLinkStandsInItsSentence_data()
