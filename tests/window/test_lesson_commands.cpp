@@ -404,7 +404,7 @@ void TestLessonCommands::asksBeforeAnotherLessonReplacesAddedPairs()
     answer(QMessageBox::Cancel);
     QCOMPARE(form->state().pair, pairs::collinearApart); // the open lesson stays
 
-    const QString saved = folder.filePath("saved.txt");
+    QString saved = folder.filePath("saved.txt");
     form->setSaveFileNameSource([saved] { return saved; });
     replaceTheLesson();
     answer(QMessageBox::Save);
@@ -433,7 +433,7 @@ void TestLessonCommands::aSaveCancelledOrFailedSaysNothingSaved()
     settle();
     QVERIFY2(!said(*form).contains("Saved to"), qPrintable(said(*form)));
 
-    const QString nowhere = folder.filePath("no such folder/lesson.txt");
+    QString nowhere = folder.filePath("no such folder/lesson.txt");
     form->setSaveFileNameSource([nowhere] { return nowhere; });
     action(*form, "saveLesson")->trigger();
     settle();

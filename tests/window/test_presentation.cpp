@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -274,13 +275,12 @@ void TestPresentation::aLongNameKeepsTheViewOnItsScreen()
     openPresentation();
     settle();
 
-    const QLabel* name = nullptr;
-    for (const QLabel* label : presentation().findChildren<QLabel*>()) {
-        if (label->text().contains("Two segments that")) {
-            name = label;
-        }
-    }
-    QVERIFY(name != nullptr);
+    const QList<QLabel*> labels = presentation().findChildren<QLabel*>();
+    const auto found = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text().contains("Two segments that");
+    });
+    QVERIFY(found != labels.end());
+    const QLabel* name = *found;
     QVERIFY(name->text().endsWith(QChar(0x2026))); // shortened, with an ellipsis
     QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
     QVERIFY(presentation().rect().contains(name->geometry()));
