@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -68,7 +69,7 @@ void PredictWindow::ask(const QString& question, const QStringList& answers)
 
 void PredictWindow::open()
 {
-    adjustSize();
+    fitToText();
     if (roomOverTheView.isEmpty()) {
         openBesideMainWindow(*answerButtons.front());
     } else {
@@ -82,6 +83,7 @@ void PredictWindow::tell(const QString& told, const QString& score)
     showAnswers({});
     toldLabel->setText(told);
     scoreLabel->setText(score);
+    fitToText(); // the answer's reason whole, however many lines it takes
     if (isActiveWindow()) {
         giveTheFocusBack();
     }
@@ -97,6 +99,12 @@ void PredictWindow::withdraw(const QString& score)
     if (isVisible()) {
         reject();
     }
+}
+
+// As high as its texts take at its width, each line wrapped.
+void PredictWindow::fitToText()
+{
+    resize(width(), std::max(sizeHint().height(), heightForWidth(width())));
 }
 
 QString PredictWindow::question() const
@@ -136,6 +144,9 @@ void PredictWindow::answer(int chosen)
 void PredictWindow::showAnswers(const QStringList& answers)
 {
     for (QPushButton* button : answerButtons) {
+        // Out of the layout at once, so that the window is sized to what it shows now.
+        answerList->removeWidget(button);
+        button->hide();
         button->deleteLater();
     }
     answerButtons.clear();

@@ -52,6 +52,7 @@ protected:
 
 private:
     void open();
+    void fitToText();
     void answer(int chosen);
     void showAnswers(const QStringList& answers);
 

@@ -356,6 +356,11 @@ void TestPresentation::aQuestionOverTheViewStaysInFrontBesideTheBoard()
     QVERIFY(predict->isVisible()); // "Right." or "Not so" read over the view
     QVERIFY(!predict->told().isEmpty());
     QCOMPARE(predict->windowHandle()->transientParent(), presentation().windowHandle());
+    for (const QLabel* label : predict->findChildren<QLabel*>()) {
+        if (label->text() == predict->told()) { // the reason whole, in the view's type
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+    }
 
     pressKey(Qt::Key_PageDown); // the next question
     QTRY_VERIFY(predict->isActiveWindow());
