@@ -23,6 +23,10 @@ std::optional<End> endNear(const SegmentPair& pair, Point pointer);
 // moved pair can be typed as it is.
 Point keptInTheFields(Point point);
 
+// The pixels a key moves an end by, and with Shift.
+constexpr int keyStep = 1;
+constexpr int shiftedKeyStep = 10;
+
 // The stages of the explanation, of the first stagesDone, that tell the moved pair what they told
 // the pair before the move, the first ones first: the stages the explanation may keep.
 int stagesStillHolding(const SegmentPair& before, const SegmentPair& after, int stagesDone);

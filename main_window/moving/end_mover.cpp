@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int shiftedStep = 10;
-
 // The end that a key 1 to 4 chooses, on the main keys or the keypad.
 std::optional<End> endOfKey(const QKeyEvent& event)
 {
@@ -43,7 +41,7 @@ std::optional<Point> arrowStep(const QKeyEvent& event)
     if (others != Qt::NoModifier && others != Qt::ShiftModifier) {
         return std::nullopt;
     }
-    const int step = others == Qt::ShiftModifier ? shiftedStep : 1;
+    const int step = others == Qt::ShiftModifier ? shiftedKeyStep : keyStep;
     switch (event.key()) {
     case Qt::Key_Left:
         return Point{-step, 0};

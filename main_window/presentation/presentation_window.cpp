@@ -3,6 +3,7 @@
 
 #include "presentation_window.h"
 
+#include "end_moves.h"
 #include "enlarged_board.h"
 #include "presentation_layout.h"
 
@@ -98,12 +99,6 @@ void PresentationWindow::showTheName()
     name->setToolTip(name->text() == wholeName ? QString() : wholeName);
 }
 
-namespace {
-
-constexpr int shiftedStep = 10;
-
-} // namespace
-
 void PresentationWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -117,7 +112,7 @@ void PresentationWindow::keyPressEvent(QKeyEvent* event)
     }
     if (modifiers == Qt::ControlModifier ||
         modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        const int step = (modifiers & Qt::ShiftModifier) != 0 ? shiftedStep : 1;
+        const int step = (modifiers & Qt::ShiftModifier) != 0 ? shiftedKeyStep : keyStep;
         switch (event->key()) {
         case Qt::Key_Left:
             emit chosenEndStepped({-step, 0});
