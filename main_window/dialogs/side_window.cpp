@@ -47,11 +47,11 @@ void SideWindow::openBesideMainWindow(QWidget& focused)
 
 void SideWindow::openAt(QPoint place, QWidget& focused)
 {
-    QWidget* mainWindow = parentWidget();
+    QWidget* owner = parentWidget(); // the main window, or the presentation view
     if (!isActiveWindow()) {
         focusBefore = QApplication::focusWidget();
-        if (!isOfTheMainWindow(focusBefore, mainWindow)) {
-            focusBefore = mainWindow;
+        if (!isOfTheMainWindow(focusBefore, owner)) {
+            focusBefore = owner;
         }
     }
     move(place);

@@ -39,6 +39,14 @@ public:
         return takesPoints(viewerState) ? std::nullopt : std::optional(viewerState.pair);
     }
     const Explained& told() const { return explained; }
+    // What has been told as it is shown: while the learner predicts each step, what the part
+    // asked will answer waits for the answer.
+    Explained toldAsShown(bool predicting) const
+    {
+        Explained shown = explained;
+        shown.resultsWait = predicting;
+        return shown;
+    }
     const std::string& status() const;
     bool canStepBack() const { return history.canGoBack(); }
     bool canRestart() const { return history.canRestart(); }

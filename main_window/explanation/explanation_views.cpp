@@ -45,12 +45,9 @@ void ExplanationViews::follow()
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained()) : FigureInWords{});
 }
 
-// What has been told, with the results of the part asked kept back while the learner predicts.
 Explained ExplanationViews::shownExplained() const
 {
-    Explained shown = explanation.told();
-    shown.resultsWait = predictCommand.isChecked();
-    return shown;
+    return explanation.toldAsShown(predictCommand.isChecked());
 }
 
 void ExplanationViews::toggleNumbersWindow()

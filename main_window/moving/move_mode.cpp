@@ -57,8 +57,7 @@ void MoveMode::moved(End end, std::optional<int> explanationBackTo)
 
 void MoveMode::keepSidesWhileAsked()
 {
-    Explained shown = explanation.told();
-    shown.resultsWait = predictCommand.isChecked();
+    const Explained shown = explanation.toldAsShown(predictCommand.isChecked());
     narration->setSidesKept(shown.partsShown() < shown.partsAsked());
 }
 

@@ -80,14 +80,9 @@ void StepPredictor::answer(int chosen)
     emit stageAnswered();
 }
 
-void StepPredictor::askOver(QWidget* over, const QRect& room, const QFont& type)
+void StepPredictor::askOver(QWidget* view, const QRect& room, const QFont& type)
 {
-    view = over;
-    roomOverTheView = room;
-    viewType = type;
-    if (predictWindow != nullptr) {
-        predictWindow->askOver(view, roomOverTheView, viewType);
-    }
+    window().askOver(view, room, type);
 }
 
 PredictWindow& StepPredictor::window()
@@ -96,9 +91,6 @@ PredictWindow& StepPredictor::window()
         predictWindow = new PredictWindow(&mainWindow);
         commands.lendKeysTo(*predictWindow);
         connect(predictWindow, &PredictWindow::answered, this, &StepPredictor::answer);
-        if (view != nullptr) {
-            predictWindow->askOver(view, roomOverTheView, viewType);
-        }
     }
     return *predictWindow;
 }

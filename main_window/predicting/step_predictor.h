@@ -5,15 +5,15 @@
 
 #include "predictions.h"
 
-#include <QFont>
 #include <QObject>
-#include <QRect>
 #include <optional>
 
 class Announcer;
 class Explanation;
 class PredictWindow;
 class QAction;
+class QFont;
+class QRect;
 class QWidget;
 class WindowCommands;
 
@@ -56,8 +56,5 @@ private:
     Predictions predictions;
     std::optional<Question> openQuestion;
     std::optional<int> toldStage;           // the stage whose answer the predict window tells
-    PredictWindow* predictWindow = nullptr; // made when first asked
-    QWidget* view = nullptr;                // the presentation view, while it is open
-    QRect roomOverTheView;
-    QFont viewType;
+    PredictWindow* predictWindow = nullptr; // made when first asked, or the view first opens
 };

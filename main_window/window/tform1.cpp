@@ -72,10 +72,7 @@ void TForm1::followTheExplanation()
     connect(explanation, &Explanation::changed, views, &ExplanationViews::follow);
     connect(explanation, &Explanation::changed, moveMode, &MoveMode::keepSidesWhileAsked);
     connect(explanation, &Explanation::changed, presentation, &PresentationMode::follow);
-    connect(explanation, &Explanation::changed, this, [this] {
-        enabled->reapply();
-        showWhetherTheBoardTakesPoints();
-    });
+    connect(explanation, &Explanation::changed, this, &TForm1::showWhatCanBeDone);
     connect(explanation, &Explanation::shownAnew, moveMode, &MoveMode::follow);
     connect(explanation, &Explanation::endMoved, this, [this](End end, std::optional<int> backTo) {
         putIntoFields(*ui, explanation->state().pair);
@@ -129,10 +126,8 @@ void TForm1::connectCommands()
             &Explanation::restart);
     connect(commands->action(Command::NamesAndVectors), &QAction::toggled, announcer,
             &Announcer::sayNamesAndVectors);
-    connect(commands->action(Command::MoveEnds), &QAction::toggled, this, [this] {
-        enabled->reapply();
-        showWhetherTheBoardTakesPoints();
-    });
+    connect(commands->action(Command::MoveEnds), &QAction::toggled, this,
+            &TForm1::showWhatCanBeDone);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, [this](const ExamplePair& example) {
         defineAdded(example.pair, example.translatedName());
@@ -179,9 +174,7 @@ void TForm1::definePair(const SegmentPair& pair)
 void TForm1::defineAdded(const SegmentPair& pair, const std::string& name)
 {
     putIntoFields(*ui, pair);
-    lessons->addDefined({pair, name});
-    explanation->define(pair, Explanation::Defined::Added);
-    sayDefined();
+    define(pair, Explanation::Defined::Added, name);
 }
 
 void TForm1::startWith(const SegmentPair& pair)
@@ -214,9 +207,7 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     const SegmentPair pair = randomPairSource();
-    lessons->addDefined({pair, {}});
-    explanation->define(pair, Explanation::Defined::AtRandom);
-    sayDefined();
+    define(pair, Explanation::Defined::AtRandom);
 }
 
 // Exit: leave the event loop before it handles anything else.
@@ -238,9 +229,7 @@ void TForm1::Button4Click()
 void TForm1::Button5Click()
 {
     const SegmentPair pair = pairInFields(*ui);
-    lessons->addDefined({pair, {}});
-    explanation->define(pair, Explanation::Defined::Typed);
-    sayDefined();
+    define(pair, Explanation::Defined::Typed);
 }
 
 // Help: the help window brought up.
@@ -281,11 +270,27 @@ void TForm1::copyBoard()
     exchange->copy(texts->segmentText(1), texts->segmentText(2));
 }
 
+// A pair defined by the window joins the lesson before it is shown, since the views show its place
+// there, and is said.
+void TForm1::define(const SegmentPair& pair, Explanation::Defined how, const std::string& name)
+{
+    lessons->addDefined({pair, name});
+    explanation->define(pair, how);
+    sayDefined();
+}
+
 // The pair just defined said with its place in the lesson or its name.
 void TForm1::sayDefined()
 {
     const SegmentPair& pair = explanation->state().pair;
     announcer->sayPair(pair, lessons->walk().caseOf(pair));
+}
+
+// The controls and commands as the explanation and the move mode allow them now.
+void TForm1::showWhatCanBeDone()
+{
+    enabled->reapply();
+    showWhetherTheBoardTakesPoints();
 }
 
 // A crosshair over the board while it takes points; the ordinary arrow otherwise.

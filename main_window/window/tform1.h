@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "explanation.h"
 #include "focus_parking.h"
 #include "help_window_opener.h"
 #include "viewer_state.h"
@@ -16,7 +17,6 @@
 class Announcer;
 class BoardExchange;
 class EnabledControls;
-class Explanation;
 class ExplanationViews;
 class FigureSaves;
 class LessonCommands;
@@ -88,7 +88,9 @@ private:
     void followTheExplanation();
 
     void defineAdded(const SegmentPair& pair, const std::string& name);
+    void define(const SegmentPair& pair, Explanation::Defined how, const std::string& name = {});
     void sayDefined();
+    void showWhatCanBeDone();
     void showWhetherTheBoardTakesPoints();
 
     std::unique_ptr<Ui::TForm1> ui;
