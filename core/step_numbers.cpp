@@ -103,31 +103,14 @@ void appendDifference(std::string& text, Point origin, Point a)
 // "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
 void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
 {
-    const CrossTerm term = crossTerms[index];
-    text += 'd';
-    text += static_cast<char>('1' + index);
-    text += " = (";
-    appendPointName(text, term.a);
-    text += '-';
-    appendPointName(text, term.origin);
-    text += ")x(";
-    appendPointName(text, term.b);
-    text += '-';
-    appendPointName(text, term.origin);
-    text += ") = ";
-    const Point origin = pointAt(pair, term.origin);
-    appendDifference(text, origin, pointAt(pair, term.a));
-    text += 'x';
-    appendDifference(text, origin, pointAt(pair, term.b));
+    text += crossWorking(pair, index);
     text += " = ";
-    appendDecimal(text, exactCross(pair, term));
+    appendDecimal(text, exactCross(pair, crossTerms[index]));
     text += '\n';
 }
 
-// "d1 * d2 = -119000000" while the inequality is asked, "d1 * d2 = -119000000 <= 0: holds" once
-// it is answered.
-void appendRelation(std::string& lines, const SegmentPair& pair, std::size_t firstIndex,
-                    std::optional<bool> holds)
+// "d1 * d2 = -119000000"
+std::string productText(const SegmentPair& pair, std::size_t firstIndex)
 {
     std::string text = "d";
     text += static_cast<char>('1' + firstIndex);
@@ -136,6 +119,15 @@ void appendRelation(std::string& lines, const SegmentPair& pair, std::size_t fir
     text += " = ";
     appendProduct(text, exactCross(pair, crossTerms[firstIndex]),
                   exactCross(pair, crossTerms[firstIndex + 1]));
+    return text;
+}
+
+// "d1 * d2 = -119000000" while the inequality is asked, "d1 * d2 = -119000000 <= 0: holds" once
+// it is answered.
+void appendRelation(std::string& lines, const SegmentPair& pair, std::size_t firstIndex,
+                    std::optional<bool> holds)
+{
+    std::string text = productText(pair, firstIndex);
     if (holds) {
         //: %1 is "d1 * d2 = -119000000", a product of two cross products; keep "<= 0".
         text = filledIn(*holds ? translate("StepNumbers", "%1 <= 0: holds")
@@ -255,6 +247,47 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
     } else {
         text.pop_back(); // the last line's break
     }
+    return text;
+}
+
+std::string crossFormula(std::size_t term)
+{
+    const CrossTerm cross = crossTerms[term];
+    std::string text = "d";
+    text += static_cast<char>('1' + term);
+    text += " = (";
+    appendPointName(text, cross.a);
+    text += '-';
+    appendPointName(text, cross.origin);
+    text += ")x(";
+    appendPointName(text, cross.b);
+    text += '-';
+    appendPointName(text, cross.origin);
+    text += ')';
+    return text;
+}
+
+std::string crossWorking(const SegmentPair& pair, std::size_t term)
+{
+    const CrossTerm cross = crossTerms[term];
+    std::string text = crossFormula(term);
+    text += " = ";
+    const Point origin = pointAt(pair, cross.origin);
+    appendDifference(text, origin, pointAt(pair, cross.a));
+    text += 'x';
+    appendDifference(text, origin, pointAt(pair, cross.b));
+    return text;
+}
+
+std::string inequalityProduct(const SegmentPair& pair, int inequality)
+{
+    return productText(pair, std::size_t(2 * inequality));
+}
+
+std::string decimalText(ExactProduct value)
+{
+    std::string text;
+    appendDecimal(text, value);
     return text;
 }
 

@@ -20,6 +20,13 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 // a screen reader to speak after the stage's message: what it adds, and nothing said before.
 std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained);
 
+// "d1 = (p3-p1)x(p2-p1)": what d1 to d4 (term 0 to 3) stands for.
+std::string crossFormula(std::size_t term);
+// "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)": how d1 to d4 (term 0 to 3) is worked out,
+// short of its value.
+std::string crossWorking(const SegmentPair& pair, std::size_t term);
+// "d1 * d2 = -119000000": the product of the first inequality (0) or of the second (1).
+std::string inequalityProduct(const SegmentPair& pair, int inequality);
 // "d1 = -17000": the cross product of d1 to d4 (term 0 to 3).
 std::string crossValue(const SegmentPair& pair, std::size_t term);
 
