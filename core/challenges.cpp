@@ -71,7 +71,7 @@ std::string whyApart(const SegmentPair& pair)
                         {reasonFor(Question::SecondSides, pair)});
     }
     //: %1 is "The rectangles' ranges: x 100 to 200 and 300 to 400 do not overlap, ...".
-    return filledIn(translate("Challenges", "The rectangles rule the crossing out. %1"),
+    return filledIn(translate("Challenges", "The rectangles do not overlap. %1"),
                     {reasonFor(Question::Rectangles, pair)});
 }
 
@@ -151,8 +151,9 @@ std::string whyMissed(Challenge challenge, const SegmentPair& pair)
         return collinear(pair) ? whyMeeting(pair) : notOnOneLine(pair);
     default: // ParallelApart
         if (degenerate(pair)) {
-            return translate("Challenges",
-                             "A segment whose ends coincide has no direction to be parallel to.");
+            return translate(
+                "Challenges",
+                "A segment whose ends coincide has no direction: it cannot be parallel.");
         }
         if (collinear(pair)) {
             return onOneLine();

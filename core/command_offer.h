@@ -21,6 +21,9 @@ enum class Command {
     NumbersWindow,
     MoveEnds,
     Predict,
+    DoEachStep,
+    Challenges,
+    CheckChallenge,
     Presentation,
     Paste,
     Copy,
@@ -33,7 +36,7 @@ enum class Command {
 };
 
 // clang-format off
-inline constexpr std::array<Command, 20> windowCommands{
+inline constexpr std::array<Command, 23> windowCommands{
     Command::Step,
     Command::StepBack,
     Command::Restart,
@@ -45,6 +48,9 @@ inline constexpr std::array<Command, 20> windowCommands{
     Command::NumbersWindow,
     Command::MoveEnds,
     Command::Predict,
+    Command::DoEachStep,
+    Command::Challenges,
+    Command::CheckChallenge,
     Command::Presentation,
     Command::Paste,
     Command::Copy,
@@ -105,6 +111,7 @@ struct WindowSituation
     bool hasNextPair = false; // in the lesson, after the pair it is at
     bool hasPreviousPair = false;
     bool hasLessonPairs = false;
+    bool challengeChosen = false;
 };
 
 // Whether the command may be given now. Step is the Step button's command; Step back and Restart go
@@ -132,10 +139,14 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
         return situation.hasLessonPairs;
     case Command::SaveAllStages:
         return situation.controls.isEnabled(Control::Clear); // offered just while a pair is shown
+    case Command::CheckChallenge:
+        return situation.challengeChosen && situation.controls.isEnabled(Control::Clear);
     case Command::NamesAndVectors:
     case Command::NumbersWindow:
     case Command::MoveEnds:
     case Command::Predict:
+    case Command::DoEachStep:
+    case Command::Challenges:
     case Command::Presentation:
     case Command::Copy:
     case Command::Save:

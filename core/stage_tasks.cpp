@@ -224,7 +224,7 @@ std::string taskText(Task task)
     if (const std::optional<std::size_t> term = termOf(task)) {
         //: A task in the window where the learner does each step; %1 is a cross product, as
         //: "d1 = (p3-p1)x(p2-p1)". Keep the formula as it is.
-        return filledIn(translate("StageTasks", "Is %1 positive, negative or zero?"),
+        return filledIn(translate("StageTasks", "%1: is it positive, negative or zero?"),
                         {crossFormula(*term)});
     }
     switch (task) {

@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Paar prüfen</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Noch ist kein Paar zu sehen: Legen Sie eines fest und prüfen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>Die erste Ungleichung schließt einen Schnitt aus: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>Die zweite Ungleichung schließt einen Schnitt aus: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Die Strecken treffen sich. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Die Strecken liegen nicht auf einer Geraden: %1 ist nicht 0.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Die Strecken liegen auf einer Geraden: d1 bis d4 sind alle 0.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>Die erste Ungleichung gilt: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>Die zweite Ungleichung gilt: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Die Strecken treffen sich, aber nicht in einem gemeinsamen Endpunkt.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Die Strecken liegen auf einer Geraden und haben mehr als einen Endpunkt gemeinsam.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Die Strecken treffen sich in einem gemeinsamen Endpunkt: Sie berühren sich, sie bilden kein T.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Keines von d1 bis d4 ist 0: Kein Endpunkt liegt auf der anderen Strecke, die Strecken schneiden sich im Inneren beider.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Die Strecken liegen auf einer Geraden, haben aber nur einen Punkt gemeinsam.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 ist nicht 0: Die Strecken sind nicht parallel.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Ein Paar, dessen Strecken sich schneiden</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Ein Paar, das die erste Ungleichung ausschließt</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>Beide Ungleichungen gelten, doch die Strecken schneiden sich nicht</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Nur die zweite Ungleichung schließt einen Schnitt aus</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Berührend in einem Endpunkt</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Ein T: ein Endpunkt auf der anderen Strecke</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Kollinear und überlappend</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Kollinear und getrennt</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Parallel und getrennt</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Erfüllt: Dieses Paar löst „%1“.</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Noch nicht. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Die Rechtecke überlappen sich nicht. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>Eine Strecke mit zusammenfallenden Endpunkten hat keine Richtung: Sie kann nicht parallel sein.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -487,13 +619,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Den Schritt vorhersagen</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -586,7 +711,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 von %2 richtig</translation>
     </message>
     <message>
@@ -689,6 +816,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Jeden Schritt selbst ausführen: Schritt lässt Sie zuerst die Stufe ausführen; Schritt noch einmal oder Zeig es mir führt sie aus.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Selbst ausführen aus.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Ecke %1 bei x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -736,6 +879,207 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Diese Dateien gibt es schon: %1. Ersetzen und die Dateien späterer Stufen eines anderen Paares entfernen: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>Nicht richtig: %1. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>Nicht richtig. Rechnen Sie nach: %1. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Richtig: %1 ist positiv.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Richtig: %1 ist negativ.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Richtig: %1 ist null.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Richtig. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Nicht richtig: Die x-Bereiche sind %1 und %2. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>Nicht richtig: Die y-Bereiche sind %1 und %2. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Richtig: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>die linke Seite %n Pixel zu weit links</numerusform>
+            <numerusform>die linke Seite %n Pixel zu weit links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>die linke Seite %n Pixel zu weit rechts</numerusform>
+            <numerusform>die linke Seite %n Pixel zu weit rechts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>die rechte Seite %n Pixel zu weit links</numerusform>
+            <numerusform>die rechte Seite %n Pixel zu weit links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>die rechte Seite %n Pixel zu weit rechts</numerusform>
+            <numerusform>die rechte Seite %n Pixel zu weit rechts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>die obere Seite %n Pixel zu hoch</numerusform>
+            <numerusform>die obere Seite %n Pixel zu hoch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>die obere Seite %n Pixel zu tief</numerusform>
+            <numerusform>die obere Seite %n Pixel zu tief</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>die untere Seite %n Pixel zu hoch</numerusform>
+            <numerusform>die untere Seite %n Pixel zu hoch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>die untere Seite %n Pixel zu tief</numerusform>
+            <numerusform>die untere Seite %n Pixel zu tief</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1: Ist es positiv, negativ oder null?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>Gilt die erste Ungleichung, d1 * d2 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>Gilt die zweite Ungleichung, d3 * d4 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Zeichnen Sie das rote umgebende Rechteck von p1p2 auf die Zeichenfläche: Ziehen Sie von einer Ecke zur anderen, oder wählen Sie eine Ecke mit 1 oder 2 und verschieben Sie sie mit den Pfeiltasten, mit Umschalt um zehn. Prüfen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Zeichnen Sie das blaue umgebende Rechteck von p3p4 auf die Zeichenfläche: Ziehen Sie von einer Ecke zur anderen, oder wählen Sie eine Ecke mit 1 oder 2 und verschieben Sie sie mit den Pfeiltasten, mit Umschalt um zehn. Prüfen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>Überlappen sich die x-Bereiche der Rechtecke?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>Überlappen sich die y-Bereiche der Rechtecke?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Sie gilt</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>Sie gilt nicht</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>Nicht richtig. %1 Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl: Geben Sie Ziffern ein, bei einem negativen Wert nach einem Minuszeichen.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 liegt außerhalb des 64-Bit-Bereichs von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 ist nicht der Wert von %2. Versuchen Sie es noch einmal oder wählen Sie sein Vorzeichen.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Richtig: %1. Wählen Sie nun sein Vorzeichen.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Richtig: genau, x %1 und y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Erste Ungleichung: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Zweite Ungleichung: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Rechtecke: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Ergebnis: %1</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1226,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Richtig. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Den Schritt vorhersagen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1020,6 +1368,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Den Schritt selbst ausführen</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>Sein Wert, falls Sie ihn ausgerechnet haben (Eingabe prüft ihn):</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Rechteck prüfen</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>Auch Schritt führt die Stufe aus</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1132,6 +1503,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Jeden Schritt selbst ausführen</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Aufgabe prüfen</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Aufgaben</translation>
     </message>
 </context>
 </TS>

@@ -57,4 +57,63 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>StageTasks</name>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>the left side %n pixel too far left</numerusform>
+            <numerusform>the left side %n pixels too far left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>the left side %n pixel too far right</numerusform>
+            <numerusform>the left side %n pixels too far right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>the right side %n pixel too far left</numerusform>
+            <numerusform>the right side %n pixels too far left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>the right side %n pixel too far right</numerusform>
+            <numerusform>the right side %n pixels too far right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>the top side %n pixel too high</numerusform>
+            <numerusform>the top side %n pixels too high</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>the top side %n pixel too low</numerusform>
+            <numerusform>the top side %n pixels too low</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>the bottom side %n pixel too high</numerusform>
+            <numerusform>the bottom side %n pixels too high</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>the bottom side %n pixel too low</numerusform>
+            <numerusform>the bottom side %n pixels too low</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

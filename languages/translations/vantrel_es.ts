@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Comprobar el par</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Todavía no se muestra ningún par: defina uno y compruébelo.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>La primera desigualdad descarta el corte: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>La segunda desigualdad descarta el corte: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Los segmentos se encuentran. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Los segmentos no son colineales: %1 no es 0.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Los segmentos son colineales: d1 a d4 valen todos 0.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>La primera desigualdad se cumple: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>La segunda desigualdad se cumple: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Los segmentos se encuentran, pero no en un extremo común.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Los segmentos son colineales y comparten más que un extremo.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Los segmentos se encuentran en un extremo común: se tocan, no forman una T.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Ninguno de d1 a d4 es 0: ningún extremo está sobre el otro segmento, los segmentos se cortan en el interior de ambos.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Los segmentos son colineales pero solo comparten un punto.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 no es 0: los segmentos no son paralelos.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Un par cuyos segmentos se cortan</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Un par que la primera desigualdad descarta</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>Ambas desigualdades se cumplen pero los segmentos no se cortan</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Solo la segunda desigualdad descarta el corte</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Tocándose en un extremo</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Una T: un extremo sobre el otro segmento</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Colineales y superpuestos</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Colineales y separados</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Paralelos y separados</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Conseguido: este par responde a «%1».</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Todavía no. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Los rectángulos no se superponen. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>Un segmento cuyos extremos coinciden no tiene dirección: no puede ser paralelo.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -487,13 +619,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Predecir el paso</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -586,7 +711,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 de %2 acertadas</translation>
     </message>
     <message>
@@ -689,6 +816,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Hacer cada paso usted mismo: Paso le pide primero que haga la etapa; Paso otra vez, o Muéstramelo, la realiza.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Hacer cada paso desactivado.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Esquina %1 en x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -736,6 +879,207 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Estos archivos ya existen: %1. ¿Reemplazarlos y eliminar los archivos de etapas posteriores de otro par: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>No es así: %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>No es así. Calcúlelo: %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Correcto: %1 es positivo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Correcto: %1 es negativo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Correcto: %1 es cero.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Correcto. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>No es así: los intervalos en x son %1 y %2. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>No es así: los intervalos en y son %1 y %2. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Correcto: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>el lado izquierdo %n píxel demasiado a la izquierda</numerusform>
+            <numerusform>el lado izquierdo %n píxeles demasiado a la izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>el lado izquierdo %n píxel demasiado a la derecha</numerusform>
+            <numerusform>el lado izquierdo %n píxeles demasiado a la derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>el lado derecho %n píxel demasiado a la izquierda</numerusform>
+            <numerusform>el lado derecho %n píxeles demasiado a la izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>el lado derecho %n píxel demasiado a la derecha</numerusform>
+            <numerusform>el lado derecho %n píxeles demasiado a la derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>el lado superior %n píxel demasiado arriba</numerusform>
+            <numerusform>el lado superior %n píxeles demasiado arriba</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>el lado superior %n píxel demasiado abajo</numerusform>
+            <numerusform>el lado superior %n píxeles demasiado abajo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>el lado inferior %n píxel demasiado arriba</numerusform>
+            <numerusform>el lado inferior %n píxeles demasiado arriba</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>el lado inferior %n píxel demasiado abajo</numerusform>
+            <numerusform>el lado inferior %n píxeles demasiado abajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1: ¿es positivo, negativo o cero?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>¿Se cumple la primera desigualdad, d1 * d2 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>¿Se cumple la segunda desigualdad, d3 * d4 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Dibuje en el tablero el rectángulo delimitador rojo de p1p2: arrastre de una esquina a la otra, o elija una esquina con 1 o 2 y muévala con las flechas, con Mayús de diez en diez. Luego compruébelo.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Dibuje en el tablero el rectángulo delimitador azul de p3p4: arrastre de una esquina a la otra, o elija una esquina con 1 o 2 y muévala con las flechas, con Mayús de diez en diez. Luego compruébelo.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>¿Se superponen los intervalos en x de los rectángulos?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>¿Se superponen los intervalos en y de los rectángulos?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Positivo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Se cumple</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>No se cumple</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>No es así. %1 Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>«%1» no es un número entero: escriba cifras, tras un signo menos si el valor es negativo.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 está fuera del rango de 64 bits, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 no es el valor de %2. Inténtelo de nuevo o elija su signo.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Correcto: %1. Ahora elija su signo.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Correcto: exacto, x %1 e y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Primera desigualdad: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Segunda desigualdad: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Rectángulos: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredicto: %1</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1226,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Correcto. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Predecir el paso</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1020,6 +1368,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Hacer el paso</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>Su valor, si lo ha calculado (Intro lo comprueba):</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Comprobar el rectángulo</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Muéstramelo</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>Paso también realiza la etapa</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1132,6 +1503,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Hacer cada paso uno mismo</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Comprobar el reto</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
     </message>
 </context>
 </TS>

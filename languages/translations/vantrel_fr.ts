@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Vérifier le couple</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Aucun couple n’est encore affiché&#xa0;: définissez-en un, puis vérifiez-le.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>La première inégalité exclut l’intersection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>La seconde inégalité exclut l’intersection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Les segments se rencontrent. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Les segments ne sont pas alignés&#xa0;: %1 n’est pas nul.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Les segments sont alignés&#xa0;: d1 à d4 sont tous nuls.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>La première inégalité est vraie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>La seconde inégalité est vraie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Les segments se rencontrent, mais pas en une extrémité commune.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Les segments sont alignés et partagent plus qu’une extrémité.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Les segments se rencontrent en une extrémité commune&#xa0;: ils se touchent, ils ne forment pas de T.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Aucun de d1 à d4 n’est nul&#xa0;: aucune extrémité n’est sur l’autre segment, les segments se coupent à l’intérieur de l’un et de l’autre.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Les segments sont alignés mais n’ont qu’un point commun.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 n’est pas nul&#xa0;: les segments ne sont pas parallèles.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Un couple dont les segments se coupent</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Un couple que la première inégalité exclut</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>Les deux inégalités sont vraies mais les segments ne se coupent pas</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Seule la seconde inégalité exclut l’intersection</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Se touchant à une extrémité</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Un T&#xa0;: une extrémité sur l’autre segment</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Alignés et chevauchants</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Alignés et séparés</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Parallèles et séparés</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Réussi&#xa0;: ce couple répond à «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Pas encore. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Les rectangles ne se chevauchent pas. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>Un segment dont les extrémités coïncident n’a pas de direction&#xa0;: il ne peut pas être parallèle.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -487,13 +619,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Prédire l’étape</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -586,7 +711,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 sur %2 justes</translation>
     </message>
     <message>
@@ -689,6 +816,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Chaque étape par vous-même&#xa0;: Étape vous demande d’abord de faire l’étape&#x202f;; Étape à nouveau, ou Montre-moi, l’exécute.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Étapes par vous-même désactivées.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Coin %1 en x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -736,6 +879,207 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Ces fichiers existent déjà&#xa0;: %1. Les remplacer, et supprimer les fichiers des étapes suivantes d’une autre paire&#xa0;: %2&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>Non&#xa0;: %1. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>Non. Calculez&#xa0;: %1. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Juste&#xa0;: %1 est positif.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Juste&#xa0;: %1 est négatif.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Juste&#xa0;: %1 est nul.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Juste. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Non&#xa0;: les intervalles en x sont %1 et %2. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>Non&#xa0;: les intervalles en y sont %1 et %2. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Juste&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>le côté gauche %n pixel trop à gauche</numerusform>
+            <numerusform>le côté gauche %n pixels trop à gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>le côté gauche %n pixel trop à droite</numerusform>
+            <numerusform>le côté gauche %n pixels trop à droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>le côté droit %n pixel trop à gauche</numerusform>
+            <numerusform>le côté droit %n pixels trop à gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>le côté droit %n pixel trop à droite</numerusform>
+            <numerusform>le côté droit %n pixels trop à droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>le côté haut %n pixel trop haut</numerusform>
+            <numerusform>le côté haut %n pixels trop haut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>le côté haut %n pixel trop bas</numerusform>
+            <numerusform>le côté haut %n pixels trop bas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>le côté bas %n pixel trop haut</numerusform>
+            <numerusform>le côté bas %n pixels trop haut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>le côté bas %n pixel trop bas</numerusform>
+            <numerusform>le côté bas %n pixels trop bas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1&#xa0;: est-il positif, négatif ou nul&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>La première inégalité, d1 * d2 &lt;= 0, est-elle vraie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>La seconde inégalité, d3 * d4 &lt;= 0, est-elle vraie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Tracez sur la planche le rectangle englobant rouge de p1p2&#xa0;: faites glisser d’un coin à l’autre, ou choisissez un coin avec 1 ou 2 et déplacez-le avec les flèches, avec Maj de dix. Puis vérifiez-le.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Tracez sur la planche le rectangle englobant bleu de p3p4&#xa0;: faites glisser d’un coin à l’autre, ou choisissez un coin avec 1 ou 2 et déplacez-le avec les flèches, avec Maj de dix. Puis vérifiez-le.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>Les intervalles en x des rectangles se chevauchent-ils&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>Les intervalles en y des rectangles se chevauchent-ils&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Positif</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Elle est vraie</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>Elle est fausse</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>Non. %1 Réessayez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier&#xa0;: tapez des chiffres, précédés d’un signe moins pour une valeur négative.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 sort de l’intervalle des entiers sur 64 bits, de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 n’est pas la valeur de %2. Réessayez, ou choisissez son signe.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Juste&#xa0;: %1. Choisissez maintenant son signe.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Juste&#xa0;: exact, x %1 et y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Première inégalité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Seconde inégalité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Rectangles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1226,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Juste. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Prédire l’étape</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1020,6 +1368,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Faire l’étape</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>Sa valeur, si vous l’avez calculée (Entrée la vérifie)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Vérifier le rectangle</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>Étape exécute aussi l’étape</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1132,6 +1503,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Faire chaque étape soi-même</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Vérifier le défi</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Défis</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Verificar o par</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Ainda não há par na tela: defina um e depois verifique-o.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Desafio</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>A primeira desigualdade exclui o cruzamento: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>A segunda desigualdade exclui o cruzamento: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Os segmentos se encontram. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Os segmentos não são colineares: %1 não é 0.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Os segmentos são colineares: d1 a d4 são todos 0.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>A primeira desigualdade vale: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>A segunda desigualdade vale: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Os segmentos se encontram, mas não numa extremidade comum.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Os segmentos são colineares e compartilham mais que uma extremidade.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Os segmentos se encontram numa extremidade comum: eles se tocam, não formam um T.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Nenhum de d1 a d4 é 0: nenhuma extremidade está sobre o outro segmento, os segmentos se cruzam no interior de ambos.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Os segmentos são colineares, mas só têm um ponto em comum.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 não é 0: os segmentos não são paralelos.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Um par cujos segmentos se cruzam</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Um par que a primeira desigualdade exclui</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>As duas desigualdades valem, mas os segmentos não se cruzam</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Só a segunda desigualdade exclui o cruzamento</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Tocando numa extremidade</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Um T: uma extremidade sobre o outro segmento</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>Colineares e sobrepostos</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>Colineares e separados</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Paralelos e separados</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Conseguiu: este par responde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Ainda não. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Os retângulos não se sobrepõem. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>Um segmento cujas extremidades coincidem não tem direção: não pode ser paralelo.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -487,13 +619,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Prever o passo</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -586,7 +711,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 de %2 certas</translation>
     </message>
     <message>
@@ -689,6 +816,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Fazer cada passo você mesmo: Passo pede primeiro que você faça a etapa; Passo de novo, ou Mostre-me, a realiza.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Fazer cada passo desligado.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Canto %1 em x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -736,6 +879,207 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Estes arquivos já existem: %1. Substituí-los e remover os arquivos de etapas posteriores de outro par: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>Não: %1. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>Não. Calcule: %1. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Certo: %1 é positivo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Certo: %1 é negativo.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Certo: %1 é zero.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Certo. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Não: os intervalos em x são %1 e %2. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>Não: os intervalos em y são %1 e %2. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Certo: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>o lado esquerdo %n pixel à esquerda demais</numerusform>
+            <numerusform>o lado esquerdo %n pixels à esquerda demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>o lado esquerdo %n pixel à direita demais</numerusform>
+            <numerusform>o lado esquerdo %n pixels à direita demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>o lado direito %n pixel à esquerda demais</numerusform>
+            <numerusform>o lado direito %n pixels à esquerda demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>o lado direito %n pixel à direita demais</numerusform>
+            <numerusform>o lado direito %n pixels à direita demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>o lado de cima %n pixel alto demais</numerusform>
+            <numerusform>o lado de cima %n pixels alto demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>o lado de cima %n pixel baixo demais</numerusform>
+            <numerusform>o lado de cima %n pixels baixo demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>o lado de baixo %n pixel alto demais</numerusform>
+            <numerusform>o lado de baixo %n pixels alto demais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>o lado de baixo %n pixel baixo demais</numerusform>
+            <numerusform>o lado de baixo %n pixels baixo demais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1: é positivo, negativo ou zero?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>A primeira desigualdade, d1 * d2 &lt;= 0, vale?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>A segunda desigualdade, d3 * d4 &lt;= 0, vale?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Desenhe no quadro o retângulo delimitador vermelho de p1p2: arraste de um canto ao outro, ou escolha um canto com 1 ou 2 e mova-o com as setas, com Shift de dez em dez. Depois verifique-o.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Desenhe no quadro o retângulo delimitador azul de p3p4: arraste de um canto ao outro, ou escolha um canto com 1 ou 2 e mova-o com as setas, com Shift de dez em dez. Depois verifique-o.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>Os intervalos em x dos retângulos se sobrepõem?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>Os intervalos em y dos retângulos se sobrepõem?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Positivo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>Não vale</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>Não. %1 Tente de novo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>“%1” não é um número inteiro: digite algarismos, depois de um sinal de menos para um valor negativo.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 está fora do intervalo de 64 bits, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 não é o valor de %2. Tente de novo ou escolha o sinal.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Certo: %1. Agora escolha o sinal.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Certo: exato, x %1 e y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Primeira desigualdade: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Segunda desigualdade: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Retângulos: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredito: %1</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1226,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Certo. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Prever o passo</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1020,6 +1368,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Fazer o passo</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>O valor, se você o calculou (Enter o verifica):</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Verificar o retângulo</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostre-me</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>Passo também realiza a etapa</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1132,6 +1503,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Fazer cada passo você mesmo</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Verificar o desafio</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Desafios</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Проверить пару</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Пара ещё не показана: задайте её, затем проверьте.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Задание</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>Первое неравенство исключает пересечение: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>Второе неравенство исключает пересечение: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Отрезки имеют общую точку. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Отрезки не лежат на одной прямой: %1 не равно 0.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Отрезки лежат на одной прямой: все d1–d4 равны 0.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>Первое неравенство верно: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>Второе неравенство верно: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Отрезки имеют общую точку, но это не общий конец.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Отрезки лежат на одной прямой, и общего у них больше, чем один конец.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Отрезки сходятся в общем конце: они касаются и не образуют букву Т.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Ни одно из d1–d4 не равно 0: ни один конец не лежит на другом отрезке, отрезки пересекаются внутри обоих.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Отрезки лежат на одной прямой, но имеют лишь одну общую точку.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 не равно 0: отрезки не параллельны.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Пара пересекающихся отрезков</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Пара, которую исключает первое неравенство</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>Оба неравенства верны, но отрезки не пересекаются</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Пересечение исключает только второе неравенство</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Касаются концом</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Буква Т: конец на другом отрезке</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>На одной прямой, перекрываются</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>На одной прямой, порознь</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Параллельные, порознь</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Выполнено: эта пара подходит к заданию «%1».</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Пока нет. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Прямоугольники не перекрываются. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>У отрезка с совпадающими концами нет направления: он не может быть параллельным.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -492,13 +624,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Предскажите шаг</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -591,7 +716,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>Верно %1 из %2</translation>
     </message>
     <message>
@@ -694,6 +821,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Самостоятельное выполнение шагов: «Шаг» сначала просит вас выполнить этап; повторный «Шаг» или «Покажи» выполняет его.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Самостоятельное выполнение выключено.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Угол %1: x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -742,6 +885,215 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Эти файлы уже есть: %1. Заменить их и удалить файлы последующих этапов другой пары: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>Не так: %1. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>Не так. Посчитайте: %1. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Верно: %1 положительно.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Верно: %1 отрицательно.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Верно: %1 равно нулю.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Верно. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Не так: диапазоны по x — %1 и %2. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>Не так: диапазоны по y — %1 и %2. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Верно: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>левая сторона на %n пиксель левее нужного</numerusform>
+            <numerusform>левая сторона на %n пикселя левее нужного</numerusform>
+            <numerusform>левая сторона на %n пикселей левее нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>левая сторона на %n пиксель правее нужного</numerusform>
+            <numerusform>левая сторона на %n пикселя правее нужного</numerusform>
+            <numerusform>левая сторона на %n пикселей правее нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>правая сторона на %n пиксель левее нужного</numerusform>
+            <numerusform>правая сторона на %n пикселя левее нужного</numerusform>
+            <numerusform>правая сторона на %n пикселей левее нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>правая сторона на %n пиксель правее нужного</numerusform>
+            <numerusform>правая сторона на %n пикселя правее нужного</numerusform>
+            <numerusform>правая сторона на %n пикселей правее нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>верхняя сторона на %n пиксель выше нужного</numerusform>
+            <numerusform>верхняя сторона на %n пикселя выше нужного</numerusform>
+            <numerusform>верхняя сторона на %n пикселей выше нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>верхняя сторона на %n пиксель ниже нужного</numerusform>
+            <numerusform>верхняя сторона на %n пикселя ниже нужного</numerusform>
+            <numerusform>верхняя сторона на %n пикселей ниже нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>нижняя сторона на %n пиксель выше нужного</numerusform>
+            <numerusform>нижняя сторона на %n пикселя выше нужного</numerusform>
+            <numerusform>нижняя сторона на %n пикселей выше нужного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>нижняя сторона на %n пиксель ниже нужного</numerusform>
+            <numerusform>нижняя сторона на %n пикселя ниже нужного</numerusform>
+            <numerusform>нижняя сторона на %n пикселей ниже нужного</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1: положительно, отрицательно или равно нулю?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>Верно ли первое неравенство, d1 * d2 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>Верно ли второе неравенство, d3 * d4 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Нарисуйте на доске красный ограничивающий прямоугольник p1p2: протяните от одного угла к другому или выберите угол клавишей 1 или 2 и двигайте его стрелками, с Shift — по десять. Затем проверьте.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Нарисуйте на доске синий ограничивающий прямоугольник p3p4: протяните от одного угла к другому или выберите угол клавишей 1 или 2 и двигайте его стрелками, с Shift — по десять. Затем проверьте.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>Перекрываются ли диапазоны прямоугольников по x?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>Перекрываются ли диапазоны прямоугольников по y?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Положительно</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Отрицательно</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Равно нулю</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>Не так. %1 Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>«%1» — не целое число: введите цифры, для отрицательного значения после знака минус.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 выходит за 64-битный диапазон, от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 — не значение %2. Попробуйте ещё раз или выберите знак.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Верно: %1. Теперь выберите знак.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Верно: точно, x %1 и y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Первое неравенство: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Второе неравенство: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Прямоугольники: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -888,6 +1240,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Верно. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Предскажите шаг</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1026,6 +1382,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Выполните шаг</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>Его значение, если вы его вычислили (Enter проверяет):</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Проверить прямоугольник</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Покажи</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>«Шаг» тоже выполняет этап</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1138,6 +1517,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Выполнять шаги самостоятельно</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Проверить задание</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Задания</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,138 @@
     </message>
 </context>
 <context>
+    <name>ChallengeChecker</name>
+    <message>
+        <source>Check the pair</source>
+        <extracomment>The one answer of the challenge window, on its button.</extracomment>
+        <translation>Перевірити пару</translation>
+    </message>
+    <message>
+        <source>No pair is shown yet: define one, then check it.</source>
+        <translation>Пару ще не показано: задайте її, потім перевірте.</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Завдання</translation>
+    </message>
+</context>
+<context>
+    <name>Challenges</name>
+    <message>
+        <source>The first inequality rules the crossing out: %1</source>
+        <extracomment>%1 is the first inequality&apos;s reason, as &quot;d1 = 5 and d2 = 7 have the same sign: p3 and p4 lie on the same side of the line through p1 and p2.&quot;</extracomment>
+        <translation>Перша нерівність виключає перетин: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality rules the crossing out: %1</source>
+        <translation>Друга нерівність виключає перетин: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet. %1</source>
+        <extracomment>%1 is &quot;Both inequalities hold and the bounding rectangles overlap.&quot;</extracomment>
+        <translation>Відрізки мають спільну точку. %1</translation>
+    </message>
+    <message>
+        <source>The segments do not lie on one line: %1 is not 0.</source>
+        <extracomment>%1 is a cross product that is not 0, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Відрізки не лежать на одній прямій: %1 не дорівнює 0.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line: d1 to d4 are all 0.</source>
+        <translation>Відрізки лежать на одній прямій: усі d1–d4 дорівнюють 0.</translation>
+    </message>
+    <message>
+        <source>The first inequality holds: %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: ...&quot;</extracomment>
+        <translation>Перша нерівність правильна: %1</translation>
+    </message>
+    <message>
+        <source>The second inequality holds: %1</source>
+        <translation>Друга нерівність правильна: %1</translation>
+    </message>
+    <message>
+        <source>The segments meet, but not at an end of both.</source>
+        <translation>Відрізки мають спільну точку, але це не спільний кінець.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line and share more than an end.</source>
+        <translation>Відрізки лежать на одній прямій, і спільного в них більше, ніж один кінець.</translation>
+    </message>
+    <message>
+        <source>The segments meet at an end of both: they touch, they make no T.</source>
+        <translation>Відрізки сходяться в спільному кінці: вони торкаються й не утворюють літеру Т.</translation>
+    </message>
+    <message>
+        <source>None of d1 to d4 is 0: no end lies on the other segment, the segments cross inside both.</source>
+        <translation>Жодне з d1–d4 не дорівнює 0: жоден кінець не лежить на іншому відрізку, відрізки перетинаються всередині обох.</translation>
+    </message>
+    <message>
+        <source>The segments lie on one line but share only a point.</source>
+        <translation>Відрізки лежать на одній прямій, але мають лише одну спільну точку.</translation>
+    </message>
+    <message>
+        <source>(p2-p1)x(p4-p3) = %1 is not 0: the segments are not parallel.</source>
+        <extracomment>%1 is the cross product of the two segments&apos; directions; keep the formula.</extracomment>
+        <translation>(p2-p1)x(p4-p3) = %1 не дорівнює 0: відрізки не паралельні.</translation>
+    </message>
+    <message>
+        <source>A pair whose segments cross</source>
+        <extracomment>A challenge, in the Challenges menu: the learner builds such a pair.</extracomment>
+        <translation>Пара відрізків, що перетинаються</translation>
+    </message>
+    <message>
+        <source>A pair that the first inequality rules out</source>
+        <translation>Пара, яку виключає перша нерівність</translation>
+    </message>
+    <message>
+        <source>Both inequalities hold but the segments do not cross</source>
+        <translation>Обидві нерівності правильні, але відрізки не перетинаються</translation>
+    </message>
+    <message>
+        <source>Only the second inequality rules the crossing out</source>
+        <translation>Перетин виключає лише друга нерівність</translation>
+    </message>
+    <message>
+        <source>Touching at an end</source>
+        <translation>Торкаються кінцем</translation>
+    </message>
+    <message>
+        <source>A T: one end on the other segment</source>
+        <translation>Літера Т: кінець на іншому відрізку</translation>
+    </message>
+    <message>
+        <source>Collinear and overlapping</source>
+        <translation>На одній прямій, перекриваються</translation>
+    </message>
+    <message>
+        <source>Collinear and apart</source>
+        <translation>На одній прямій, окремо</translation>
+    </message>
+    <message>
+        <source>Parallel and apart</source>
+        <translation>Паралельні, окремо</translation>
+    </message>
+    <message>
+        <source>Met: this pair is an answer to &quot;%1&quot;.</source>
+        <extracomment>A check of the pair built; %1 is the challenge, as &quot;Touching at an end&quot;.</extracomment>
+        <translation>Виконано: ця пара відповідає завданню «%1».</translation>
+    </message>
+    <message>
+        <source>Not yet. %1</source>
+        <extracomment>%1 is what the test says of the pair, in its numbers.</extracomment>
+        <translation>Ще ні. %1</translation>
+    </message>
+    <message>
+        <source>The rectangles do not overlap. %1</source>
+        <extracomment>%1 is &quot;The rectangles&apos; ranges: x 100 to 200 and 300 to 400 do not overlap, ...&quot;.</extracomment>
+        <translation>Прямокутники не перекриваються. %1</translation>
+    </message>
+    <message>
+        <source>A segment whose ends coincide has no direction: it cannot be parallel.</source>
+        <translation>Відрізок зі збіжними кінцями не має напрямку: він не може бути паралельним.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Qt&apos;s own options, taken by Qt as by any Qt program:</source>
@@ -492,13 +624,6 @@
     </message>
 </context>
 <context>
-    <name>PredictWindow</name>
-    <message>
-        <source>Predict the step</source>
-        <translation>Передбачте крок</translation>
-    </message>
-</context>
-<context>
     <name>Predictions</name>
     <message>
         <source>%1 and %2 have opposite signs: %3</source>
@@ -591,7 +716,9 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
+----------
+As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
         <translation>Правильно %1 з %2</translation>
     </message>
     <message>
@@ -694,6 +821,22 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>StageDoer</name>
+    <message>
+        <source>Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it.</source>
+        <translation>Самостійне виконання кроків: «Крок» спершу просить вас виконати етап; повторний «Крок» або «Покажи» виконує його.</translation>
+    </message>
+    <message>
+        <source>Doing each step off.</source>
+        <translation>Самостійне виконання вимкнено.</translation>
+    </message>
+    <message>
+        <source>Corner %1 at x %2, y %3.</source>
+        <extracomment>A corner of the rectangle the learner draws, 1 or 2, and where it is now.</extracomment>
+        <translation>Кут %1: x %2, y %3.</translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message>
         <source>Save all stages</source>
@@ -742,6 +885,215 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>These files exist already: %1. Replace them, and remove the files of another pair&apos;s later stages: %2?</source>
         <extracomment>%1 names the files replaced, %2 those removed, a comma between two.</extracomment>
         <translation>Ці файли вже є: %1. Замінити їх і вилучити файли наступних етапів іншої пари: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>StageTasks</name>
+    <message>
+        <source>Not so: %1. Try again.</source>
+        <extracomment>A task done wrong; %1 is how to find the right answer, in the stage&apos;s numbers, as &quot;d1 * d2 = -119000000&quot;. The learner answers again.</extracomment>
+        <translation>Не так: %1. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Not so. Work it out: %1. Try again.</source>
+        <extracomment>A wrong sign of a cross product; %1 is its working, as &quot;d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100)&quot;. Keep the formula as it is.</extracomment>
+        <translation>Не так. Порахуйте: %1. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is positive.</source>
+        <extracomment>%1 is a cross product with its value, as &quot;d1 = 7000&quot;.</extracomment>
+        <translation>Правильно: %1 додатне.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is negative.</source>
+        <translation>Правильно: %1 від’ємне.</translation>
+    </message>
+    <message>
+        <source>Right: %1 is zero.</source>
+        <translation>Правильно: %1 дорівнює нулю.</translation>
+    </message>
+    <message>
+        <source>Right. %1</source>
+        <extracomment>%1 is why, as &quot;d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on opposite sides of the line through p1 and p2.&quot;</extracomment>
+        <translation>Правильно. %1</translation>
+    </message>
+    <message>
+        <source>Not so: the x ranges are %1 and %2. Try again.</source>
+        <extracomment>%1 and %2 are the two rectangles&apos; x ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Не так: діапазони за x — %1 і %2. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Not so: the y ranges are %1 and %2. Try again.</source>
+        <translation>Не так: діапазони за y — %1 і %2. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>%1 is what the ranges do, as &quot;x 100 to 200 and 50 to 150 overlap&quot;.</extracomment>
+        <translation>Правильно: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far left</source>
+        <translation>
+            <numerusform>ліва сторона на %n піксель лівіше, ніж треба</numerusform>
+            <numerusform>ліва сторона на %n пікселі лівіше, ніж треба</numerusform>
+            <numerusform>ліва сторона на %n пікселів лівіше, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the left side %n pixels too far right</source>
+        <translation>
+            <numerusform>ліва сторона на %n піксель правіше, ніж треба</numerusform>
+            <numerusform>ліва сторона на %n пікселі правіше, ніж треба</numerusform>
+            <numerusform>ліва сторона на %n пікселів правіше, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far left</source>
+        <translation>
+            <numerusform>права сторона на %n піксель лівіше, ніж треба</numerusform>
+            <numerusform>права сторона на %n пікселі лівіше, ніж треба</numerusform>
+            <numerusform>права сторона на %n пікселів лівіше, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the right side %n pixels too far right</source>
+        <translation>
+            <numerusform>права сторона на %n піксель правіше, ніж треба</numerusform>
+            <numerusform>права сторона на %n пікселі правіше, ніж треба</numerusform>
+            <numerusform>права сторона на %n пікселів правіше, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too high</source>
+        <translation>
+            <numerusform>верхня сторона на %n піксель вище, ніж треба</numerusform>
+            <numerusform>верхня сторона на %n пікселі вище, ніж треба</numerusform>
+            <numerusform>верхня сторона на %n пікселів вище, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the top side %n pixels too low</source>
+        <translation>
+            <numerusform>верхня сторона на %n піксель нижче, ніж треба</numerusform>
+            <numerusform>верхня сторона на %n пікселі нижче, ніж треба</numerusform>
+            <numerusform>верхня сторона на %n пікселів нижче, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too high</source>
+        <translation>
+            <numerusform>нижня сторона на %n піксель вище, ніж треба</numerusform>
+            <numerusform>нижня сторона на %n пікселі вище, ніж треба</numerusform>
+            <numerusform>нижня сторона на %n пікселів вище, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the bottom side %n pixels too low</source>
+        <translation>
+            <numerusform>нижня сторона на %n піксель нижче, ніж треба</numerusform>
+            <numerusform>нижня сторона на %n пікселі нижче, ніж треба</numerusform>
+            <numerusform>нижня сторона на %n пікселів нижче, ніж треба</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is it positive, negative or zero?</source>
+        <extracomment>A task in the window where the learner does each step; %1 is a cross product, as &quot;d1 = (p3-p1)x(p2-p1)&quot;. Keep the formula as it is.</extracomment>
+        <translation>%1: додатне, від’ємне чи дорівнює нулю?</translation>
+    </message>
+    <message>
+        <source>Does the first inequality, d1 * d2 &lt;= 0, hold?</source>
+        <extracomment>Keep the formula as it is.</extracomment>
+        <translation>Чи правильна перша нерівність, d1 * d2 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Does the second inequality, d3 * d4 &lt;= 0, hold?</source>
+        <translation>Чи правильна друга нерівність, d3 * d4 &lt;= 0?</translation>
+    </message>
+    <message>
+        <source>Draw the red bounding rectangle of p1p2 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <extracomment>The learner draws a segment&apos;s bounding rectangle on the board; the window wraps it.</extracomment>
+        <translation>Намалюйте на дошці червоний обмежувальний прямокутник p1p2: протягніть від одного кута до іншого або виберіть кут клавішею 1 чи 2 і рухайте його стрілками, з Shift — по десять. Потім перевірте.</translation>
+    </message>
+    <message>
+        <source>Draw the blue bounding rectangle of p3p4 on the board: drag from one corner to the other, or choose a corner with 1 or 2 and move it with the arrow keys, with Shift by ten. Then check it.</source>
+        <translation>Намалюйте на дошці синій обмежувальний прямокутник p3p4: протягніть від одного кута до іншого або виберіть кут клавішею 1 чи 2 і рухайте його стрілками, з Shift — по десять. Потім перевірте.</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; x ranges overlap?</source>
+        <translation>Чи перекриваються діапазони прямокутників за x?</translation>
+    </message>
+    <message>
+        <source>Do the rectangles&apos; y ranges overlap?</source>
+        <translation>Чи перекриваються діапазони прямокутників за y?</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <extracomment>A cross product&apos;s sign, on a button of the window where the learner does each step.</extracomment>
+        <translation>Додатне</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Від’ємне</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Дорівнює нулю</translation>
+    </message>
+    <message>
+        <source>It holds</source>
+        <extracomment>Whether an inequality holds, on a button.</extracomment>
+        <translation>Правильна</translation>
+    </message>
+    <message>
+        <source>It does not hold</source>
+        <translation>Неправильна</translation>
+    </message>
+    <message>
+        <source>Not so. %1 Try again.</source>
+        <extracomment>The verdict answered wrong; %1 is why it is otherwise. The learner answers again.</extracomment>
+        <translation>Не так. %1 Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number: type digits, after a minus sign for a negative value.</source>
+        <extracomment>A typed value refused; %1 is what was typed.</extracomment>
+        <translation>«%1» — не ціле число: введіть цифри, для від’ємного значення після знака мінус.</translation>
+    </message>
+    <message>
+        <source>%1 lies beyond the 64-bit range, %2 to %3.</source>
+        <extracomment>A typed value refused; %1 is what was typed, %2 and %3 the lowest and the highest 64-bit whole numbers.</extracomment>
+        <translation>%1 виходить за 64-бітний діапазон, від %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value of %2. Try again, or choose its sign.</source>
+        <extracomment>%1 is the value typed, %2 the cross product&apos;s name, as &quot;d1&quot;.</extracomment>
+        <translation>%1 — не значення %2. Спробуйте ще раз або виберіть знак.</translation>
+    </message>
+    <message>
+        <source>Right: %1. Now choose its sign.</source>
+        <extracomment>%1 is the cross product with its value, as &quot;d1 = -17000&quot;.</extracomment>
+        <translation>Правильно: %1. Тепер виберіть знак.</translation>
+    </message>
+    <message>
+        <source>Right: exact, x %1 and y %2.</source>
+        <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
+        <translation>Правильно: точно, x %1 і y %2.</translation>
+    </message>
+    <message>
+        <source>First inequality: %1</source>
+        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
+        <translation>Перша нерівність: %1</translation>
+    </message>
+    <message>
+        <source>Second inequality: %1</source>
+        <translation>Друга нерівність: %1</translation>
+    </message>
+    <message>
+        <source>Rectangles: %1</source>
+        <translation>Прямокутники: %1</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Висновок: %1</translation>
     </message>
 </context>
 <context>
@@ -888,6 +1240,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right. %1</source>
         <translation>Правильно. %1</translation>
     </message>
+    <message>
+        <source>Predict the step</source>
+        <translation>Передбачте крок</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1026,6 +1382,29 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
 </context>
 <context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Do the step</source>
+        <translation>Виконайте крок</translation>
+    </message>
+    <message>
+        <source>Its value, if you have worked it out (Enter checks it):</source>
+        <translation>Його значення, якщо ви його обчислили (Enter перевіряє):</translation>
+    </message>
+    <message>
+        <source>Check the rectangle</source>
+        <translation>Перевірити прямокутник</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Покажи</translation>
+    </message>
+    <message>
+        <source>Step performs the stage too</source>
+        <translation>«Крок» теж виконує етап</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Segments are crossing</source>
@@ -1138,6 +1517,18 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Menu</source>
         <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Do each step yourself</source>
+        <translation>Виконувати кроки самостійно</translation>
+    </message>
+    <message>
+        <source>Check the challenge</source>
+        <translation>Перевірити завдання</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Завдання</translation>
     </message>
 </context>
 </TS>

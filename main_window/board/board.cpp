@@ -38,7 +38,41 @@ QRect focusMarkPixels(Point end)
             2 * focusMarkReach + 3};
 }
 
+// A sketch's outline on the board pixels of its sides, whose repaint covers it whole.
+QRect sketchPixels(const BoardRectangle& rectangle)
+{
+    return QRect(QPoint(rectangle.left, rectangle.top), QPoint(rectangle.right, rectangle.bottom))
+        .adjusted(-1, -1, 1, 1);
+}
+
+// Each side one board pixel wide, covering its own pixels at any density; a rectangle of no size
+// is the one pixel of its corners.
+void paintSketches(QPainter& painter, const std::vector<Board::Sketch>& sketches)
+{
+    for (const Board::Sketch& sketch : sketches) {
+        const BoardRectangle& r = sketch.rectangle;
+        const int width = r.right - r.left + 1;
+        const int height = r.bottom - r.top + 1;
+        painter.fillRect(QRect(r.left, r.top, width, 1), sketch.colour);
+        painter.fillRect(QRect(r.left, r.bottom, width, 1), sketch.colour);
+        painter.fillRect(QRect(r.left, r.top, 1, height), sketch.colour);
+        painter.fillRect(QRect(r.right, r.top, 1, height), sketch.colour);
+    }
+}
+
 } // namespace
+
+void Board::setSketches(std::vector<Sketch> drawn)
+{
+    for (const Sketch& sketch : sketches) {
+        update(sketchPixels(sketch.rectangle));
+    }
+    sketches = std::move(drawn);
+    for (const Sketch& sketch : sketches) {
+        update(sketchPixels(sketch.rectangle));
+    }
+    emit shownChanged();
+}
 
 void Board::setFocusMark(std::optional<Point> end)
 {
@@ -98,11 +132,12 @@ void Board::setNotes(BoardNotes shown)
 QImage Board::shownPicture() const
 {
     QImage shown = shownCanvas.image();
-    if (shownNotes.empty() || shown.isNull()) {
+    if ((shownNotes.empty() && sketches.empty()) || shown.isNull()) {
         return shown;
     }
     QPainter painter(&shown);
     paintNotes(painter, shownNotes, font());
+    paintSketches(painter, sketches);
     return shown;
 }
 
@@ -158,6 +193,7 @@ void Board::paintEvent(QPaintEvent* event)
     if (!shownNotes.empty()) {
         painter.drawImage(QPoint(0, 0), notesLayer(scale));
     }
+    paintSketches(painter, sketches);
     if (focusMark && hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(focusMarkSquare(*focusMark));

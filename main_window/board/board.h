@@ -5,6 +5,7 @@
 
 #include "board_canvas.h"
 #include "board_notes.h"
+#include "board_rectangle.h"
 #include "figure_in_words.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 // The drawing board: shows its canvas's picture unscaled, with notes over it that leave the
 // picture as it is, and turns the mouse into moves and clicks for point entry. The drawing calls
@@ -36,10 +38,19 @@ public:
     // A dotted square round the end that the keys move, while the board has the focus; none by
     // default. Like the notes, it leaves the picture as it is.
     void setFocusMark(std::optional<Point> end);
+    // Rectangles that the learner draws, in their colours over the picture and the notes;
+    // none by default. Like the notes, they leave the picture as it is.
+    struct Sketch
+    {
+        BoardRectangle rectangle;
+        QColor colour;
+    };
+    void setSketches(std::vector<Sketch> sketches);
     // What a screen reader is told of the figure on the board; nothing while no pair is shown.
     void setFigure(FigureInWords figure);
     const FigureInWords& figure() const { return shownFigure; }
-    // The picture with the notes over it, one image pixel per board pixel: what the board shows.
+    // The picture with the notes and sketches over it, one image pixel per board pixel: what the
+    // board shows.
     QImage shownPicture() const;
 
     void clear();
@@ -85,6 +96,7 @@ private:
     bool scaledStale = true;
     BoardNotes shownNotes;
     std::optional<Point> focusMark;
+    std::vector<Sketch> sketches;
     FigureInWords shownFigure;
     QImage notesImage; // the notes alone, transparent elsewhere, at the screen's density
     bool notesStale = true;

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -47,6 +48,15 @@ WindowCommands::WindowCommands(QWidget& window)
         ->setCheckable(true);
     add(Command::MoveEnds, "moveEnds", tr("Move the ends"), Qt::Key_F4)->setCheckable(true);
     add(Command::Predict, "predict", tr("Predict each step"), Qt::Key_F6)->setCheckable(true);
+    add(Command::DoEachStep, "doEachStep", tr("Do each step yourself"), Qt::Key_F7)
+        ->setCheckable(true);
+    // Before a stage, the learner either predicts it or does it: one of the two at a time.
+    auto* beforeEachStage = new QActionGroup(this);
+    beforeEachStage->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    beforeEachStage->addAction(action(Command::Predict));
+    beforeEachStage->addAction(action(Command::DoEachStep));
+    addChallenges();
+    add(Command::CheckChallenge, "checkChallenge", tr("Check the challenge"), Qt::Key_F8);
     add(Command::Presentation, "presentation", tr("Presentation view"), Qt::Key_F11)
         ->setCheckable(true);
     menu->addSeparator();
@@ -143,6 +153,36 @@ void WindowCommands::addExamples()
                 &QAction::triggered, this, [this, &example] { emit exampleChosen(example); });
     }
     add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
+}
+
+// A challenge chosen stays checked until another is, or it is chosen again.
+void WindowCommands::addChallenges()
+{
+    auto* list = new QMenu(menu.get());
+    challengeChoice = new QActionGroup(this);
+    challengeChoice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const Challenge challenge : challenges) {
+        QAction* entry = list->addAction(QString::fromStdString(challengeText(challenge)));
+        entry->setCheckable(true);
+        entry->setData(static_cast<int>(challenge));
+        challengeChoice->addAction(entry);
+    }
+    connect(challengeChoice, &QActionGroup::triggered, this, &WindowCommands::challengeChosen);
+    add(Command::Challenges, "challenges", tr("Challenges"), {})->setMenu(list);
+}
+
+bool WindowCommands::learnerAnswersFirst() const
+{
+    return action(Command::Predict)->isChecked() || action(Command::DoEachStep)->isChecked();
+}
+
+std::optional<Challenge> WindowCommands::chosenChallenge() const
+{
+    const QAction* chosen = challengeChoice->checkedAction();
+    if (chosen == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<Challenge>(chosen->data().toInt());
 }
 
 // Where Step or Step back cannot be given, a button would take the clicker's arrows to move the

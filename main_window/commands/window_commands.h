@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "challenges.h"
 #include "command_offer.h"
 #include "example_pairs.h"
 
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QMenu;
 class QPoint;
@@ -19,7 +22,8 @@ class QWidget;
 // The main window's commands beyond its buttons: an action each, with its key, in the window and
 // in the window's menu, which also opens from the keyboard (Shift+F10, Menu) beside the control
 // that has the focus. A focused field keeps Backspace, Ctrl+C and Ctrl+V for its own text. Each
-// action has an object name of its own; the Examples action holds the examples' submenu.
+// action has an object name of its own; the Examples action holds the examples' submenu, the
+// Challenges action the challenges', where the one chosen is checked.
 class WindowCommands : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,11 @@ public:
     void lendKeysTo(QWidget& other) const;
     // Every command's key, Copy's too, in a window of the program that has no text of its own.
     void lendAllKeysTo(QWidget& other) const;
+    // Whether the learner predicts or does each stage before Step tells it: what the stage
+    // answers then waits until the learner has.
+    bool learnerAnswersFirst() const;
+    // The challenge checked in the Challenges submenu, if any.
+    std::optional<Challenge> chosenChallenge() const;
     // Offers each command just when it may be given.
     void offer(const WindowSituation& situation);
     // The window's menu at a point on the screen, over the window of the widget it was asked
@@ -50,15 +59,19 @@ public:
 
 signals:
     void exampleChosen(const ExamplePair& example);
+    // A challenge chosen, or chosen again, which leaves none chosen.
+    void challengeChosen();
     void menuClosed();
 
 private:
     QAction* add(Command command, const char* name, const QString& text, const QKeySequence& key);
     void addExamples();
+    void addChallenges();
     void addMenuKeys();
     void keepClickerKeysFromButtons();
 
     QWidget& window;
     std::unique_ptr<QMenu> menu; // a window of its own, not one of the form's controls
     std::array<QAction*, windowCommands.size()> actions{};
+    QActionGroup* challengeChoice = nullptr;
 };

@@ -39,12 +39,12 @@ public:
         return takesPoints(viewerState) ? std::nullopt : std::optional(viewerState.pair);
     }
     const Explained& told() const { return explained; }
-    // What has been told as it is shown: while the learner predicts each step, what the part
-    // asked will answer waits for the answer.
-    Explained toldAsShown(bool predicting) const
+    // What has been told as it is shown: while the learner predicts or does each step, what the
+    // part asked will answer waits for the learner's answer.
+    Explained toldAsShown(bool learnerAnswersFirst) const
     {
         Explained shown = explained;
-        shown.resultsWait = predicting;
+        shown.resultsWait = learnerAnswersFirst;
         return shown;
     }
     const std::string& status() const;

@@ -25,15 +25,16 @@ ExplanationViews::ExplanationViews(StatusLine& statusLine, QWidget& statusFrame,
     : QObject(&statusLine), statusLine(statusLine), statusFrame(statusFrame), board(board),
       commands(commands), explanation(explanation), walk(walk),
       numbersCommand(*commands.action(Command::NumbersWindow)),
-      notesCommand(*commands.action(Command::NamesAndVectors)),
-      predictCommand(*commands.action(Command::Predict))
+      notesCommand(*commands.action(Command::NamesAndVectors))
 {
     // The status line's frame shows the numbers when the pointer rests on it, as the status line
     // does; as a tooltip of its own they would be its accessible description too, a second time.
     statusFrame.installEventFilter(this);
     connect(&numbersCommand, &QAction::triggered, this, &ExplanationViews::toggleNumbersWindow);
     connect(&notesCommand, &QAction::toggled, this, &ExplanationViews::showNotesOnTheBoard);
-    connect(&predictCommand, &QAction::toggled, this, &ExplanationViews::follow);
+    for (const Command answeredFirst : {Command::Predict, Command::DoEachStep}) {
+        connect(commands.action(answeredFirst), &QAction::toggled, this, &ExplanationViews::follow);
+    }
 }
 
 void ExplanationViews::follow()
@@ -47,7 +48,7 @@ void ExplanationViews::follow()
 
 Explained ExplanationViews::shownExplained() const
 {
-    return explanation.toldAsShown(predictCommand.isChecked());
+    return explanation.toldAsShown(commands.learnerAnswersFirst());
 }
 
 void ExplanationViews::toggleNumbersWindow()

@@ -58,7 +58,6 @@ private:
     const LessonWalk& walk;
     QAction& numbersCommand;
     QAction& notesCommand;
-    QAction& predictCommand;
     QString numbers;
     QString place;
     // Placing the names and vectors is dear: those placed for the pair shown are kept for each

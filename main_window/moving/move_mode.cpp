@@ -16,13 +16,15 @@ MoveMode::MoveMode(Board& board, QWidget& lastField, QWidget& afterBoard,
                    const Explanation& explanation, const WindowCommands& commands,
                    Announcer& announcer)
     : QObject(&board), board(board), lastField(lastField), afterBoard(afterBoard),
-      explanation(explanation), predictCommand(*commands.action(Command::Predict)),
-      announcer(announcer),
+      explanation(explanation), commands(commands), announcer(announcer),
       mover(new EndMover(board, *commands.action(Command::MoveEnds), explanation)),
       narration(new MoveNarration(announcer))
 {
     connect(commands.action(Command::MoveEnds), &QAction::toggled, this, &MoveMode::turned);
-    connect(&predictCommand, &QAction::toggled, this, &MoveMode::keepSidesWhileAsked);
+    for (const Command answeredFirst : {Command::Predict, Command::DoEachStep}) {
+        connect(commands.action(answeredFirst), &QAction::toggled, this,
+                &MoveMode::keepSidesWhileAsked);
+    }
     connect(mover, &EndMover::moveAsked, this, &MoveMode::moveAsked);
     connect(mover, &EndMover::moveEnded, narration, &MoveNarration::ended);
     connect(mover, &EndMover::endChosen, this, &MoveMode::sayChosen);
@@ -57,7 +59,7 @@ void MoveMode::moved(End end, std::optional<int> explanationBackTo)
 
 void MoveMode::keepSidesWhileAsked()
 {
-    const Explained shown = explanation.toldAsShown(predictCommand.isChecked());
+    const Explained shown = explanation.toldAsShown(commands.learnerAnswersFirst());
     narration->setSidesKept(shown.partsShown() < shown.partsAsked());
 }
 

@@ -52,7 +52,7 @@ private:
     QWidget& lastField;
     QWidget& afterBoard;
     const Explanation& explanation;
-    const QAction& predictCommand;
+    const WindowCommands& commands;
     Announcer& announcer;
     EndMover* mover = nullptr;
     MoveNarration* narration = nullptr;

@@ -5,7 +5,7 @@
 
 #include "announcer.h"
 #include "explanation.h"
-#include "predict_window.h"
+#include "question_window.h"
 #include "window_commands.h"
 
 #include <QAction>
@@ -85,12 +85,13 @@ void StepPredictor::askOver(QWidget* view, const QRect& room, const QFont& type)
     window().askOver(view, room, type);
 }
 
-PredictWindow& StepPredictor::window()
+QuestionWindow& StepPredictor::window()
 {
     if (predictWindow == nullptr) {
-        predictWindow = new PredictWindow(&mainWindow);
+        predictWindow = new QuestionWindow(&mainWindow, tr("Predict the step"));
+        predictWindow->setObjectName(QStringLiteral("predictWindow"));
         commands.lendKeysTo(*predictWindow);
-        connect(predictWindow, &PredictWindow::answered, this, &StepPredictor::answer);
+        connect(predictWindow, &QuestionWindow::answered, this, &StepPredictor::answer);
     }
     return *predictWindow;
 }

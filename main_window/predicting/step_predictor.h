@@ -10,7 +10,7 @@
 
 class Announcer;
 class Explanation;
-class PredictWindow;
+class QuestionWindow;
 class QAction;
 class QFont;
 class QRect;
@@ -46,7 +46,7 @@ signals:
 private:
     void turned(bool on);
     void answer(int chosen);
-    PredictWindow& window();
+    QuestionWindow& window();
 
     QWidget& mainWindow;
     const Explanation& explanation;
@@ -56,5 +56,5 @@ private:
     Predictions predictions;
     std::optional<Question> openQuestion;
     std::optional<int> toldStage;           // the stage whose answer the predict window tells
-    PredictWindow* predictWindow = nullptr; // made when first asked, or the view first opens
+    QuestionWindow* predictWindow = nullptr; // made when first asked, or the view first opens
 };

@@ -37,5 +37,6 @@ void EnabledControls::reapply()
         }
     }
     commands.offer({controls, explanation.canStepBack(), explanation.canRestart(), walk.hasNext(),
-                    walk.hasPrevious(), !walk.lesson().empty()});
+                    walk.hasPrevious(), !walk.lesson().empty(),
+                    commands.chosenChallenge().has_value()});
 }

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "board_exchange.h"
 #include "board_pointer_routing.h"
+#include "challenge_checker.h"
 #include "enabled_controls.h"
 #include "end_mover.h"
 #include "example_pairs.h"
@@ -18,6 +19,7 @@
 #include "move_mode.h"
 #include "presentation_mode.h"
 #include "random_pair.h"
+#include "stage_doer.h"
 #include "status_line.h"
 #include "step_predictor.h"
 #include "ui_tform1.h"
@@ -46,6 +48,9 @@ TForm1::TForm1(QWidget* parent)
     moveMode = new MoveMode(*ui->Image1, *ui->SpinEdit8, *ui->Button5, *explanation, *commands,
                             *announcer);
     predictor = new StepPredictor(*this, *explanation, *commands, *announcer);
+    // After the move mode, so that a rectangle being drawn takes the board's pointer first.
+    doer = new StageDoer(*this, *ui->Image1, *explanation, *commands, *announcer);
+    new ChallengeChecker(*this, *explanation, *commands, *announcer);
     figureSaves = new FigureSaves(*this, *ui->Image1, *exchange, *explanation, walk, *commands);
     presentation = new PresentationMode(*this, *ui->Image1, *commands, *explanation, walk);
     followTheExplanation();
@@ -69,6 +74,7 @@ void TForm1::followTheExplanation()
     connect(explanation, &Explanation::ruleMet, this,
             [this](const EnableRule& rule) { enabled->apply(rule); });
     connect(explanation, &Explanation::takenBackTo, predictor, &StepPredictor::forgetFrom);
+    connect(explanation, &Explanation::takenBackTo, doer, &StageDoer::forgetFrom);
     connect(explanation, &Explanation::changed, views, &ExplanationViews::follow);
     connect(explanation, &Explanation::changed, moveMode, &MoveMode::keepSidesWhileAsked);
     connect(explanation, &Explanation::changed, presentation, &PresentationMode::follow);
@@ -128,6 +134,7 @@ void TForm1::connectCommands()
             &Announcer::sayNamesAndVectors);
     connect(commands->action(Command::MoveEnds), &QAction::toggled, this,
             &TForm1::showWhatCanBeDone);
+    connect(commands, &WindowCommands::challengeChosen, this, &TForm1::showWhatCanBeDone);
     connect(commands, &WindowCommands::menuClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(commands, &WindowCommands::exampleChosen, this, [this](const ExamplePair& example) {
         defineAdded(example.pair, example.translatedName());
@@ -141,13 +148,28 @@ void TForm1::connectCommands()
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
+    connect(doer, &StageDoer::stageDone, explanation, &Explanation::step);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
     connect(presentation, &PresentationMode::viewShown, predictor, &StepPredictor::askOver);
-    // The ends move in the presentation view too, by its pointer and its keys.
+    connect(presentation, &PresentationMode::viewShown, doer, &StageDoer::askOver);
+    // The presentation view's pointer draws a rectangle being drawn, or else moves the ends, and
+    // its keys move the ends.
     EndMover* mover = &moveMode->endMover();
-    connect(presentation, &PresentationMode::pressedAt, mover, &EndMover::takeAt);
-    connect(presentation, &PresentationMode::draggedTo, mover, &EndMover::dragTo);
-    connect(presentation, &PresentationMode::releasedAt, mover, &EndMover::letGoAt);
+    const auto drawOrMove = [this](void (StageDoer::*draw)(Point), void (EndMover::*move)(Point)) {
+        return [this, draw, move](Point pixel) {
+            if (doer->drawsOnTheBoard()) {
+                (doer->*draw)(pixel);
+            } else {
+                (moveMode->endMover().*move)(pixel);
+            }
+        };
+    };
+    connect(presentation, &PresentationMode::pressedAt, this,
+            drawOrMove(&StageDoer::pressAt, &EndMover::takeAt));
+    connect(presentation, &PresentationMode::draggedTo, this,
+            drawOrMove(&StageDoer::dragTo, &EndMover::dragTo));
+    connect(presentation, &PresentationMode::releasedAt, this,
+            drawOrMove(&StageDoer::letGoAt, &EndMover::letGoAt));
     connect(presentation, &PresentationMode::endChosen, mover, &EndMover::choose);
     connect(presentation, &PresentationMode::chosenEndStepped, mover, &EndMover::moveChosenBy);
 }
@@ -217,10 +239,10 @@ void TForm1::Button3Click()
 }
 
 // Step: one stage of the explanation of the crossing test on the pair; while the learner predicts
-// each step, first the question that the stage answers.
+// or does each step, first the question that the stage answers or the stage's work.
 void TForm1::Button4Click()
 {
-    if (!predictor->askFirst()) {
+    if (!predictor->askFirst() && !doer->askFirst()) {
         explanation->step();
     }
 }

@@ -22,6 +22,7 @@ class FigureSaves;
 class LessonCommands;
 class MoveMode;
 class PresentationMode;
+class StageDoer;
 class StepPredictor;
 class WindowCommands;
 class WindowTexts;
@@ -107,6 +108,7 @@ private:
     Announcer* announcer = nullptr;
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
+    StageDoer* doer = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
 };

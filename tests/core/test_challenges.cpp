@@ -171,7 +171,7 @@ void TestChallenges::aCheckSaysWhatTheTestSays_data()
         << "Not yet. The segments lie on one line but share only a point.";
     QTest::newRow("overlapping, missed apart")
         << Challenge::CollinearOverlapping << sameLine
-        << "Not yet. The rectangles rule the crossing out. The rectangles' ranges: x 10 to 20 and "
+        << "Not yet. The rectangles do not overlap. The rectangles' ranges: x 10 to 20 and "
            "30 to 40 do not overlap, y 10 to 20 and 30 to 40 do not overlap.";
     QTest::newRow("collinear apart, missed")
         << Challenge::CollinearApart << overlapping
@@ -185,7 +185,7 @@ void TestChallenges::aCheckSaysWhatTheTestSays_data()
         << "Not yet. The segments lie on one line: d1 to d4 are all 0.";
     QTest::newRow("parallel, missed by a point")
         << Challenge::ParallelApart << SegmentPair{{10, 10}, {10, 10}, {30, 10}, {40, 20}}
-        << "Not yet. A segment whose ends coincide has no direction to be parallel to.";
+        << "Not yet. A segment whose ends coincide has no direction: it cannot be parallel.";
     QTest::newRow("parallel, met") << Challenge::ParallelApart << parallel
                                    << "Met: this pair is an answer to \"Parallel and apart\".";
 }

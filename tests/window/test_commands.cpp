@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 
@@ -38,9 +39,10 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     QTest::addColumn<Steps>("done");
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList always{
-        "namesAndVectors", "numbersWindow",     "presentation", "moveEnds", "predict", "copyFigure",
-        "saveFigure",      "saveTactileFigure", "help",         "exit",     "openMenu"};
+    const QStringList always{"namesAndVectors", "numbersWindow",     "presentation", "moveEnds",
+                             "predict",         "doEachStep",        "challenges",   "copyFigure",
+                             "saveFigure",      "saveTactileFigure", "help",         "exit",
+                             "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
     // Each pair defined joins the lesson that Save the lesson writes; a pair shown has stages to
     // save.
@@ -100,6 +102,15 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         action(form, "previousPair")->trigger();
     }) << defined + QStringList{"nextPair",     buttons::random, buttons::construct,
                                 buttons::clear, buttons::step,   "step"};
+    // A challenge is checked on the pair shown, once one is chosen.
+    QTest::newRow("a challenge chosen, no pair") << Steps([](TForm1& form) {
+        action(form, "challenges")->menu()->actions().front()->trigger();
+    }) << defining + QStringList{"Image1", buttons::random, buttons::construct};
+    QTest::newRow("a challenge chosen, a pair shown") << Steps([](TForm1& form) {
+        constructPair(form, pairs::typedDefaults);
+        action(form, "challenges")->menu()->actions().front()->trigger();
+    }) << defined + QStringList{"checkChallenge", buttons::random, buttons::construct,
+                                buttons::clear,   buttons::step,   "step"};
     QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
         step(form);

@@ -4,8 +4,8 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "pair_text.h"
-#include "predict_window.h"
 #include "program_language.h"
+#include "question_window.h"
 #include "spin_edit.h"
 #include "spoken_words.h"
 #include "tform1.h"
@@ -292,6 +292,9 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Numbers of the test",
                        "Move the ends",
                        "Predict each step",
+                       "Do each step yourself",
+                       "Challenges",
+                       "Check the challenge",
                        "Presentation view",
                        "Paste a pair",
                        "Copy",
@@ -355,6 +358,9 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Zahlen des Tests",
                        "Endpunkte verschieben",
                        "Jeden Schritt vorhersagen",
+                       "Jeden Schritt selbst ausführen",
+                       "Aufgaben",
+                       "Aufgabe prüfen",
                        "Präsentationsansicht",
                        "Paar einfügen",
                        "Kopieren",
@@ -417,6 +423,9 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Nombres du test",
                        "Déplacer les extrémités",
                        "Prédire chaque étape",
+                       "Faire chaque étape soi-même",
+                       "Défis",
+                       "Vérifier le défi",
                        "Vue de présentation",
                        "Coller un couple",
                        "Copier",
@@ -625,7 +634,7 @@ void TestLanguages::aWrongAnswerIsToldAsTranslated()
     action(form, "predict")->setChecked(true);
     action(form, "step")->trigger();
     action(form, "step")->trigger();
-    auto* window = form.findChild<PredictWindow*>();
+    auto* window = form.findChild<QuestionWindow*>("predictWindow");
     QVERIFY(window != nullptr);
     QTRY_VERIFY(window->isActiveWindow());
     pressKey(Qt::Key_2); // on the same side: the typed pair's ends lie on different sides

@@ -6,7 +6,7 @@
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "numbers_window.h"
-#include "predict_window.h"
+#include "question_window.h"
 
 #include <QAction>
 #include <QDialog>
@@ -47,7 +47,7 @@ private slots:
 private:
     void predict() { pressKey(Qt::Key_F6); }
     void step() { pressKey(Qt::Key_PageDown); }
-    PredictWindow* window() const { return form->findChild<PredictWindow*>(); }
+    QuestionWindow* window() const { return form->findChild<QuestionWindow*>("predictWindow"); }
     // Waits for the question, which takes the focus, and gives an answer by its key.
     void answer(int key)
     {

@@ -6,9 +6,9 @@
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
-#include "predict_window.h"
 #include "presentation_layout.h"
 #include "presentation_window.h"
+#include "question_window.h"
 #include "spin_edit.h"
 
 #include <QAction>
@@ -60,6 +60,7 @@ private slots:
     void enlargesByTheScreensOwnPixels();
     void leavesTheMainWindowAsItWas();
     void takesThePredictionsAnswers();
+    void theClassDoesTheStageAndTheClickerShowsIt();
     void aLongNameKeepsTheViewOnItsScreen();
     void theEndsMoveInTheView();
     void aQuestionOverTheViewStaysInFrontBesideTheBoard();
@@ -245,7 +246,7 @@ void TestPresentation::takesThePredictionsAnswers()
     pressKey(Qt::Key_PageDown); // Step 1 asks nothing
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1);
     pressKey(Qt::Key_PageDown);
-    const auto* predict = form->findChild<PredictWindow*>();
+    const auto* predict = form->findChild<QuestionWindow*>("predictWindow");
     QVERIFY(predict != nullptr); // made as Step asks
     QTRY_VERIFY(predict->isActiveWindow());
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the answer
@@ -254,6 +255,26 @@ void TestPresentation::takesThePredictionsAnswers()
     QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
     pressKey(Qt::Key_PageDown); // the clicker goes on from the view
     QTRY_VERIFY(predict->isActiveWindow());
+}
+
+// The task comes over the view for the class to answer; the clicker's Step shows the stage.
+void TestPresentation::theClassDoesTheStageAndTheClickerShowsIt()
+{
+    constructPair(*form, pairs::typedDefaults);
+    pressKey(Qt::Key_F7);
+    openPresentation();
+    pressKey(Qt::Key_PageDown); // Step 1 asks nothing
+    pressKey(Qt::Key_PageDown);
+    const auto* task = form->findChild<QuestionWindow*>("taskWindow");
+    QVERIFY(task != nullptr);
+    QTRY_VERIFY(task->isActiveWindow());
+    QCOMPARE(task->parentWidget(), &presentation()); // over the view
+    pressKey(Qt::Key_2); // d1 is negative
+    QCOMPARE(task->told(), QString("Right: d1 = -17000 is negative."));
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the stage is done
+    pressKey(Qt::Key_PageDown); // Show me, from the clicker
+    QTRY_VERIFY(presentation().isActiveWindow());
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
 }
 
 // A pair's name of some 130 characters: shortened to the view's line, said whole, and the view
@@ -339,7 +360,7 @@ void TestPresentation::aQuestionOverTheViewStaysInFrontBesideTheBoard()
     openPresentation();
     pressKey(Qt::Key_PageDown);
     pressKey(Qt::Key_PageDown);
-    auto* predict = form->findChild<PredictWindow*>();
+    auto* predict = form->findChild<QuestionWindow*>("predictWindow");
     QVERIFY(predict != nullptr);
     QTRY_VERIFY(predict->isActiveWindow());
 

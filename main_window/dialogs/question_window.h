@@ -13,16 +13,17 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The question that the coming stage of the explanation answers, in a small window of its own
-// beside the main window, with a button for each answer, pressed with the mouse or with its key
-// (1, 2, 3). Then what the last answer was told, and the count of right answers for the pair.
+// A question put to the learner, as the coming stage of the explanation answers it, in a small
+// window of its own beside the main window, with a button for each answer, pressed with the mouse
+// or with its key (1, 2, 3). Then what the last answer was told, and the count of right answers.
 // Escape hides it; the question stays open, and Step asks it again.
-class PredictWindow : public SideWindow
+class QuestionWindow : public SideWindow
 {
     Q_OBJECT
 
 public:
-    explicit PredictWindow(QWidget* mainWindow);
+    // The window's title names what the learner does in it.
+    QuestionWindow(QWidget* mainWindow, const QString& title);
 
     // Shows the window beside the main window, whole on its screen, with the question and the
     // focus on its first answer; over the presentation view, where askOver() says.
@@ -36,6 +37,8 @@ public:
     // The question answered: what it was told, the count so far; the focus goes back to where it
     // was before the question.
     void tell(const QString& told, const QString& score);
+    // What an answer was told while the question stays open, to be answered again.
+    void note(const QString& told);
     // Step back, Restart, a move or a new pair took the question back, or the stage whose answer
     // the window told: the window goes, the count kept for when it comes back.
     void withdraw(const QString& score);
@@ -49,10 +52,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Where a window that asks more than the answers' buttons adds its controls: under them.
+    QVBoxLayout& extras() { return *extraControls; }
+    // The control that takes the focus when a question is put: the first answer.
+    virtual QWidget& focusOnAsking();
+    void fitToText();
 
 private:
     void open();
-    void fitToText();
     void answer(int chosen);
     void showAnswers(const QStringList& answers);
 
@@ -61,6 +68,7 @@ private:
     int ordinaryWidth = 0;
     QLabel* questionLabel = nullptr;
     QVBoxLayout* answerList = nullptr;
+    QVBoxLayout* extraControls = nullptr;
     std::vector<QPushButton*> answerButtons;
     QLabel* toldLabel = nullptr;
     QLabel* scoreLabel = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "predict_window.h"
+#include "question_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +16,12 @@ constexpr int columns = 44;
 
 } // namespace
 
-PredictWindow::PredictWindow(QWidget* mainWindow)
+QuestionWindow::QuestionWindow(QWidget* mainWindow, const QString& title)
     : SideWindow(mainWindow), mainWindow(mainWindow), questionLabel(new QLabel),
-      answerList(new QVBoxLayout), toldLabel(new QLabel), scoreLabel(new QLabel)
+      answerList(new QVBoxLayout), extraControls(new QVBoxLayout), toldLabel(new QLabel),
+      scoreLabel(new QLabel)
 {
-    setWindowTitle(tr("Predict the step"));
+    setWindowTitle(title);
     for (QLabel* label : {questionLabel, toldLabel, scoreLabel}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -28,6 +29,7 @@ PredictWindow::PredictWindow(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(questionLabel);
     layout->addLayout(answerList);
+    layout->addLayout(extraControls);
     layout->addWidget(toldLabel);
     layout->addWidget(scoreLabel);
     layout->addStretch();
@@ -36,7 +38,7 @@ PredictWindow::PredictWindow(QWidget* mainWindow)
     setFixedWidth(ordinaryWidth);
 }
 
-void PredictWindow::askOver(QWidget* view, const QRect& room, const QFont& type)
+void QuestionWindow::askOver(QWidget* view, const QRect& room, const QFont& type)
 {
     const bool wasAsking = asking && isVisible();
     QWidget* owner = view != nullptr ? view : mainWindow;
@@ -58,7 +60,7 @@ void PredictWindow::askOver(QWidget* view, const QRect& room, const QFont& type)
     }
 }
 
-void PredictWindow::ask(const QString& question, const QStringList& answers)
+void QuestionWindow::ask(const QString& question, const QStringList& answers)
 {
     asking = true;
     questionLabel->setText(question);
@@ -67,17 +69,28 @@ void PredictWindow::ask(const QString& question, const QStringList& answers)
     open();
 }
 
-void PredictWindow::open()
+void QuestionWindow::open()
 {
     fitToText();
     if (roomOverTheView.isEmpty()) {
-        openBesideMainWindow(*answerButtons.front());
+        openBesideMainWindow(focusOnAsking());
     } else {
-        openAt(roomOverTheView.topLeft(), *answerButtons.front());
+        openAt(roomOverTheView.topLeft(), focusOnAsking());
     }
 }
 
-void PredictWindow::tell(const QString& told, const QString& score)
+QWidget& QuestionWindow::focusOnAsking()
+{
+    return *answerButtons.front();
+}
+
+void QuestionWindow::note(const QString& told)
+{
+    toldLabel->setText(told);
+    fitToText();
+}
+
+void QuestionWindow::tell(const QString& told, const QString& score)
 {
     asking = false;
     showAnswers({});
@@ -89,7 +102,7 @@ void PredictWindow::tell(const QString& told, const QString& score)
     }
 }
 
-void PredictWindow::withdraw(const QString& score)
+void QuestionWindow::withdraw(const QString& score)
 {
     asking = false;
     questionLabel->clear();
@@ -102,27 +115,27 @@ void PredictWindow::withdraw(const QString& score)
 }
 
 // As high as its texts take at its width, each line wrapped.
-void PredictWindow::fitToText()
+void QuestionWindow::fitToText()
 {
     resize(width(), std::max(sizeHint().height(), heightForWidth(width())));
 }
 
-QString PredictWindow::question() const
+QString QuestionWindow::question() const
 {
     return asking ? questionLabel->text() : QString();
 }
 
-QString PredictWindow::told() const
+QString QuestionWindow::told() const
 {
     return toldLabel->text();
 }
 
-QString PredictWindow::score() const
+QString QuestionWindow::score() const
 {
     return scoreLabel->text();
 }
 
-void PredictWindow::keyPressEvent(QKeyEvent* event)
+void QuestionWindow::keyPressEvent(QKeyEvent* event)
 {
     const int chosen = event->key() - Qt::Key_1;
     if (asking && event->modifiers() == Qt::NoModifier && chosen >= 0 &&
@@ -133,7 +146,7 @@ void PredictWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void PredictWindow::answer(int chosen)
+void QuestionWindow::answer(int chosen)
 {
     if (asking) {
         emit answered(chosen);
@@ -141,7 +154,7 @@ void PredictWindow::answer(int chosen)
 }
 
 // A button for each answer, its key before its words.
-void PredictWindow::showAnswers(const QStringList& answers)
+void QuestionWindow::showAnswers(const QStringList& answers)
 {
     for (QPushButton* button : answerButtons) {
         // Out of the layout at once, so that the window is sized to what it shows now.
@@ -154,6 +167,7 @@ void PredictWindow::showAnswers(const QStringList& answers)
         auto* button = new QPushButton(QStringLiteral("%1: %2").arg(index + 1).arg(answers[index]));
         button->setAutoDefault(false);
         answerList->addWidget(button);
+        button->show(); // at once, not after the event loop, so that it can take the focus now
         answerButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, index] { answer(index); });
     }
