@@ -5,6 +5,7 @@
 
 #include "accessible_board.h"
 #include "board_size.h"
+#include "board_sketch.h"
 #include "even_scaling.h"
 #include "notes_painting.h"
 
@@ -45,30 +46,15 @@ QRect sketchPixels(const BoardRectangle& rectangle)
         .adjusted(-1, -1, 1, 1);
 }
 
-// Each side one board pixel wide, covering its own pixels at any density; a rectangle of no size
-// is the one pixel of its corners.
-void paintSketches(QPainter& painter, const std::vector<Board::Sketch>& sketches)
-{
-    for (const Board::Sketch& sketch : sketches) {
-        const BoardRectangle& r = sketch.rectangle;
-        const int width = r.right - r.left + 1;
-        const int height = r.bottom - r.top + 1;
-        painter.fillRect(QRect(r.left, r.top, width, 1), sketch.colour);
-        painter.fillRect(QRect(r.left, r.bottom, width, 1), sketch.colour);
-        painter.fillRect(QRect(r.left, r.top, 1, height), sketch.colour);
-        painter.fillRect(QRect(r.right, r.top, 1, height), sketch.colour);
-    }
-}
-
 } // namespace
 
-void Board::setSketches(std::vector<Sketch> drawn)
+void Board::setSketches(std::vector<BoardSketch> drawn)
 {
-    for (const Sketch& sketch : sketches) {
+    for (const BoardSketch& sketch : shownSketches) {
         update(sketchPixels(sketch.rectangle));
     }
-    sketches = std::move(drawn);
-    for (const Sketch& sketch : sketches) {
+    shownSketches = std::move(drawn);
+    for (const BoardSketch& sketch : shownSketches) {
         update(sketchPixels(sketch.rectangle));
     }
     emit shownChanged();
@@ -132,12 +118,12 @@ void Board::setNotes(BoardNotes shown)
 QImage Board::shownPicture() const
 {
     QImage shown = shownCanvas.image();
-    if ((shownNotes.empty() && sketches.empty()) || shown.isNull()) {
+    if ((shownNotes.empty() && shownSketches.empty()) || shown.isNull()) {
         return shown;
     }
     QPainter painter(&shown);
     paintNotes(painter, shownNotes, font());
-    paintSketches(painter, sketches);
+    paintSketches(painter, shownSketches);
     return shown;
 }
 
@@ -193,7 +179,7 @@ void Board::paintEvent(QPaintEvent* event)
     if (!shownNotes.empty()) {
         painter.drawImage(QPoint(0, 0), notesLayer(scale));
     }
-    paintSketches(painter, sketches);
+    paintSketches(painter, shownSketches);
     if (focusMark && hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(focusMarkSquare(*focusMark));

@@ -5,7 +5,7 @@
 
 #include "board_canvas.h"
 #include "board_notes.h"
-#include "board_rectangle.h"
+#include "board_sketch.h"
 #include "figure_in_words.h"
 
 #include <QImage>
@@ -40,12 +40,8 @@ public:
     void setFocusMark(std::optional<Point> end);
     // Rectangles that the learner draws, in their colours over the picture and the notes;
     // none by default. Like the notes, they leave the picture as it is.
-    struct Sketch
-    {
-        BoardRectangle rectangle;
-        QColor colour;
-    };
-    void setSketches(std::vector<Sketch> sketches);
+    void setSketches(std::vector<BoardSketch> sketches);
+    const std::vector<BoardSketch>& sketches() const { return shownSketches; }
     // What a screen reader is told of the figure on the board; nothing while no pair is shown.
     void setFigure(FigureInWords figure);
     const FigureInWords& figure() const { return shownFigure; }
@@ -96,7 +92,7 @@ private:
     bool scaledStale = true;
     BoardNotes shownNotes;
     std::optional<Point> focusMark;
-    std::vector<Sketch> sketches;
+    std::vector<BoardSketch> shownSketches;
     FigureInWords shownFigure;
     QImage notesImage; // the notes alone, transparent elsewhere, at the screen's density
     bool notesStale = true;

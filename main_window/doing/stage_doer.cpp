@@ -251,7 +251,7 @@ void StageDoer::sayCorner()
 // The red rectangle once it is right, and the one being drawn, in its segment's colour.
 void StageDoer::showSketches()
 {
-    std::vector<Board::Sketch> shown;
+    std::vector<BoardSketch> shown;
     if (redRectangle) {
         shown.push_back({*redRectangle, QColor::fromRgb(firstSegmentColour)});
     }

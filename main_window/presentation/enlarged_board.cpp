@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "board_size.h"
+#include "board_sketch.h"
 #include "notes_painting.h"
 
 #include <QMouseEvent>
@@ -112,10 +113,11 @@ void EnlargedBoard::redraw()
     } else {
         enlargeInto(image, picture, scale);
     }
-    if (!board.notes().empty()) {
+    if (!board.notes().empty() || !board.sketches().empty()) {
         QPainter painter(&image);
         painter.scale(scale, scale);
         paintNotes(painter, board.notes(), board.font());
+        paintSketches(painter, board.sketches());
     }
     image.setDevicePixelRatio(density);
     update();

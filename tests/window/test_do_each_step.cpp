@@ -8,8 +8,10 @@
 #include "task_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pairs;
@@ -48,6 +50,7 @@ private slots:
     void theVerdictTriedAgain();
     void steppingBackTakesTheTaskAway();
     void theNumbersWaitForTheLearner();
+    void aLessonsPairsAreDoneInTurn();
 
 private:
     void doEachStep() { pressKey(Qt::Key_F7); }
@@ -331,6 +334,31 @@ void TestDoEachStep::theNumbersWaitForTheLearner()
     QVERIFY2(!numbers().contains("-17000"), qPrintable(numbers()));
     showMe();
     QTRY_VERIFY(numbers().contains("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"));
+}
+
+// The next pair of a lesson takes the open task away; its own stages are then done in turn.
+void TestDoEachStep::aLessonsPairsAreDoneInTurn()
+{
+    QTemporaryDir folder;
+    QFile lesson(folder.filePath("lesson.txt"));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.write("100 100 200 200 50 220 150 80 Crossing\n10 10 20 20 30 10 40 20 Side by side\n");
+    lesson.close();
+    form->startWithLesson(lesson.fileName());
+    doEachStep();
+    step();
+    step();
+    waitForTheTask();
+    QCOMPARE(window()->question(), d1Task);
+    pressKey(Qt::CTRL | Qt::Key_PageDown);
+    QTRY_VERIFY(!window()->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
+    QCOMPARE(form->state().pair, parallel);
+    step();
+    step();
+    answer(1); // d1 = 200 is not negative
+    QCOMPARE(window()->told(),
+             QString("Not so. Work it out: d1 = (p3-p1)x(p2-p1) = (20, 0)x(10, 10). Try again."));
 }
 
 QTEST_MAIN(TestDoEachStep)

@@ -61,6 +61,7 @@ private slots:
     void leavesTheMainWindowAsItWas();
     void takesThePredictionsAnswers();
     void theClassDoesTheStageAndTheClickerShowsIt();
+    void aRectangleIsDrawnOnTheViewRatherThanAnEndMoved();
     void aLongNameKeepsTheViewOnItsScreen();
     void theEndsMoveInTheView();
     void aQuestionOverTheViewStaysInFrontBesideTheBoard();
@@ -269,12 +270,45 @@ void TestPresentation::theClassDoesTheStageAndTheClickerShowsIt()
     QVERIFY(task != nullptr);
     QTRY_VERIFY(task->isActiveWindow());
     QCOMPARE(task->parentWidget(), &presentation()); // over the view
-    pressKey(Qt::Key_2); // d1 is negative
+    pressKey(Qt::Key_2);                             // d1 is negative
     QCOMPARE(task->told(), QString("Right: d1 = -17000 is negative."));
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the stage is done
-    pressKey(Qt::Key_PageDown); // Show me, from the clicker
+    pressKey(Qt::Key_PageDown);                               // Show me, from the clicker
     QTRY_VERIFY(presentation().isActiveWindow());
     QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
+}
+
+// While a rectangle is drawn, a drag from an end on the enlarged board draws it, even with Move
+// the ends on; the end stays where it is.
+void TestPresentation::aRectangleIsDrawnOnTheViewRatherThanAnEndMoved()
+{
+    form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
+    constructPair(*form, pairs::typedDefaults); // p1 at (100, 100), p2 at (200, 200)
+    pressKey(Qt::Key_F4);
+    pressKey(Qt::Key_F7);
+    openPresentation();
+    for (int press = 0; press < 6; ++press) { // Step 1, then Steps 2 and 3 each asked and shown
+        pressKey(Qt::Key_PageDown);
+    }
+    const auto* task = form->findChild<QuestionWindow*>("taskWindow");
+    QTRY_VERIFY(task->isActiveWindow());
+    QCOMPARE(labelTexts(), QString(" | ") + messages::step3);
+    auto* enlarged = const_cast<EnlargedBoard*>(&presentation().enlargedBoard());
+    const auto onTheView = [](Point pixel) { return QPoint(pixel.x * 3 + 1, pixel.y * 3 + 1); };
+    QTest::mousePress(enlarged, Qt::LeftButton, {}, onTheView({100, 100}));
+    QMouseEvent drag(QEvent::MouseMove, onTheView({200, 200}),
+                     enlarged->mapToGlobal(onTheView({200, 200})), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(enlarged, &drag);
+    QTest::mouseRelease(enlarged, Qt::LeftButton, {}, onTheView({200, 200}));
+    settle();
+    QCOMPARE(form->state().pair, pairs::typedDefaults);
+    QCOMPARE(pixelAt(boardPixels(*form), {100, 100}), QColor(255, 0, 0)); // the corner drawn
+    QTRY_COMPARE(presentation().enlargedBoard().picture(), enlargedBy(boardPixels(*form), 3));
+    const_cast<QuestionWindow*>(task)->activateWindow();
+    QTRY_VERIFY(task->isActiveWindow());
+    pressKey(Qt::Key_Return);
+    QCOMPARE(task->told(), QString("Right: exact, x 100 to 200 and y 100 to 200."));
 }
 
 // A pair's name of some 130 characters: shortened to the view's line, said whole, and the view
