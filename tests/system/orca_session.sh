@@ -234,6 +234,36 @@ said_after "$before" "notification Do p3 and p4 lie on different sides of the li
 said_after "$before" "1: On different sides push button."
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
 
+# Doing each step: the stage's first task spoken with its answers, a wrong sign told how to work it
+# out, the right one with its value and then the next task; Step again shows the stage.
+key F7 "notification Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it."
+before=$(($(heard) + 1))
+press Next
+said_after "$before" "notification d3 equals $cross p1 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
+said_after "$before" "1: Positive push button."
+before=$(($(heard) + 1))
+press 2
+said_after "$before" "notification Not so[.] Work it out: d3 equals $cross p1 minus p3 and p4 minus p3 equals .*[.] Try again[.]" -E
+key 1 "notification Right: d3 equals 8400 is positive. d4 equals $cross p2 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
+before=$(($(heard) + 1))
+press Next
+said_after "$before" "notification Step3: The second inequality is not true[.] Segments are not crossing[.].*" -E
+
+# A challenge chosen from the window's menu, and checked on the pair shown, by ear.
+press Escape
+press shift+F10
+before=$(($(heard) + 1))
+for _ in $(seq 24); do # up from the menu's end, an entry at a time, until the challenges
+  press Up
+  spoken | tail -n +"$before" | grep -q "^Challenges" && break
+done
+said_after "$before" "^Challenges.*" -E
+press Right
+before=$(($(heard) + 1))
+press Return
+said_after "$before" "notification A pair whose segments cross 1: Check the pair."
+key 1 "notification Not yet. The second inequality rules the crossing out: d3 equals 8400 and d4 equals 1400 have the same sign: p1 and p2 lie on the same side of the line through p3 and p4."
+
 # A lesson from the command line: with Ctrl+Page Down the next pair is said after its place.
 kill "$app"
 wait "$app" 2>/dev/null || true
