@@ -135,8 +135,7 @@ std::string sidesOff(BoardRectangle drawn, BoardRectangle truth)
         offs.push_back(translate("StageTasks", "the top side %n pixels too low", nullptr, by));
     }
     if (const int by = offBy(drawn.bottom, truth.bottom); by < 0) {
-        offs.push_back(
-            translate("StageTasks", "the bottom side %n pixels too high", nullptr, -by));
+        offs.push_back(translate("StageTasks", "the bottom side %n pixels too high", nullptr, -by));
     } else if (by > 0) {
         offs.push_back(translate("StageTasks", "the bottom side %n pixels too low", nullptr, by));
     }
@@ -349,7 +348,7 @@ TaskCheck checkRectangle(Task task, const SegmentPair& pair, BoardRectangle draw
 
 void TaskCounts::done(Task task, bool rightAtFirstTry)
 {
-    Count& count = counts[static_cast<int>(partOf(task))];
+    Count& count = counts[static_cast<std::size_t>(partOf(task))];
     ++count.done;
     count.right += rightAtFirstTry ? 1 : 0;
 }
@@ -358,12 +357,12 @@ std::string TaskCounts::text() const
 {
     //: The count of the tasks done right at the first try for each part of the test; %1 is
     //: "3 of 4 right".
-    const char* parts[] = {markedText("StageTasks", "First inequality: %1"),
-                           markedText("StageTasks", "Second inequality: %1"),
-                           markedText("StageTasks", "Rectangles: %1"),
-                           markedText("StageTasks", "Verdict: %1")};
+    const std::array<const char*, 4> parts{markedText("StageTasks", "First inequality: %1"),
+                                           markedText("StageTasks", "Second inequality: %1"),
+                                           markedText("StageTasks", "Rectangles: %1"),
+                                           markedText("StageTasks", "Verdict: %1")};
     std::string text;
-    for (int part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < parts.size(); ++part) {
         if (counts[part].done == 0) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "board_rectangle.h"
 #include "segment_pair.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,5 +86,5 @@ private:
         int right = 0;
         int done = 0;
     };
-    Count counts[4];
+    std::array<Count, 4> counts{};
 };

@@ -80,7 +80,7 @@ void StageDoer::askTask(const QString& toldBefore)
     const bool drawn = segmentOf(task).has_value();
     if (drawn && !sketch) {
         sketch.emplace(boardMiddle);
-        board.setCursor(Qt::CrossCursor);
+        emit drawingChanged();
     }
     showSketches();
     const QString asked = QString::fromStdString(taskText(task));
@@ -124,6 +124,7 @@ void StageDoer::checkDrawnRectangle()
             redRectangle = sketch->rectangle();
         }
         sketch.reset();
+        emit drawingChanged();
     }
     checked(check);
 }
@@ -181,7 +182,10 @@ void StageDoer::forgetFrom(int stage)
 void StageDoer::clearTasks()
 {
     tasks.clear();
-    sketch.reset();
+    if (sketch) {
+        sketch.reset();
+        emit drawingChanged();
+    }
     redRectangle.reset();
     dragging = false;
     board.setSketches({});

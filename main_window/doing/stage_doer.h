@@ -56,6 +56,8 @@ public:
 signals:
     // The stage's tasks done, or shown: the stage is to be performed.
     void stageDone();
+    // A rectangle began or ceased to be drawn on the board.
+    void drawingChanged();
 
 private:
     void turned(bool on);

@@ -25,7 +25,6 @@ public:
     void askTask(const QString& task, const QStringList& answers, bool takesValue, bool drawn);
     // The stage's last task done: what it was told and the count, the task's controls gone.
     void tellDone(const QString& told, const QString& score);
-    bool drawing() const { return drawn; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

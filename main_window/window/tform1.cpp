@@ -149,27 +149,22 @@ void TForm1::connectCommands()
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
     connect(doer, &StageDoer::stageDone, explanation, &Explanation::step);
+    connect(doer, &StageDoer::drawingChanged, this, &TForm1::showWhetherTheBoardTakesPoints);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
     connect(presentation, &PresentationMode::viewShown, predictor, &StepPredictor::askOver);
     connect(presentation, &PresentationMode::viewShown, doer, &StageDoer::askOver);
     // The presentation view's pointer draws a rectangle being drawn, or else moves the ends, and
     // its keys move the ends.
     EndMover* mover = &moveMode->endMover();
-    const auto drawOrMove = [this](void (StageDoer::*draw)(Point), void (EndMover::*move)(Point)) {
-        return [this, draw, move](Point pixel) {
-            if (doer->drawsOnTheBoard()) {
-                (doer->*draw)(pixel);
-            } else {
-                (moveMode->endMover().*move)(pixel);
-            }
-        };
-    };
-    connect(presentation, &PresentationMode::pressedAt, this,
-            drawOrMove(&StageDoer::pressAt, &EndMover::takeAt));
-    connect(presentation, &PresentationMode::draggedTo, this,
-            drawOrMove(&StageDoer::dragTo, &EndMover::dragTo));
-    connect(presentation, &PresentationMode::releasedAt, this,
-            drawOrMove(&StageDoer::letGoAt, &EndMover::letGoAt));
+    connect(presentation, &PresentationMode::pressedAt, this, [this](Point pixel) {
+        doer->drawsOnTheBoard() ? doer->pressAt(pixel) : moveMode->endMover().takeAt(pixel);
+    });
+    connect(presentation, &PresentationMode::draggedTo, this, [this](Point pixel) {
+        doer->drawsOnTheBoard() ? doer->dragTo(pixel) : moveMode->endMover().dragTo(pixel);
+    });
+    connect(presentation, &PresentationMode::releasedAt, this, [this](Point pixel) {
+        doer->drawsOnTheBoard() ? doer->letGoAt(pixel) : moveMode->endMover().letGoAt(pixel);
+    });
     connect(presentation, &PresentationMode::endChosen, mover, &EndMover::choose);
     connect(presentation, &PresentationMode::chosenEndStepped, mover, &EndMover::moveChosenBy);
 }
@@ -315,10 +310,12 @@ void TForm1::showWhatCanBeDone()
     showWhetherTheBoardTakesPoints();
 }
 
-// A crosshair over the board while it takes points; the ordinary arrow otherwise.
+// A crosshair over the board while it takes points or a rectangle is drawn on it; the ordinary
+// arrow otherwise.
 void TForm1::showWhetherTheBoardTakesPoints()
 {
-    ui->Image1->setCursor(takesPoints(explanation->state()) ? Qt::CrossCursor : Qt::ArrowCursor);
+    const bool drawnOn = takesPoints(explanation->state()) || doer->drawsOnTheBoard();
+    ui->Image1->setCursor(drawnOn ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 bool TForm1::focusNextPrevChild(bool next)

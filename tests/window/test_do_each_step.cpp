@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Vantrel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "board.h"
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
@@ -240,6 +241,7 @@ void TestDoEachStep::theRectanglesDrawnByMouseAndKeys()
     QCOMPARE(window()->question(), redTask);
     QCOMPARE(focusedControl(), QString("checkRectangle"));
     QCOMPARE(shownAt({180, 148}), red); // where the keys begin
+    QCOMPARE(board(*form)->cursor().shape(), Qt::CrossCursor);
     drag({100, 100}, {200, 200});
     QCOMPARE(shownAt({100, 100}), red);
     QCOMPARE(said(*form), QString("Corner 2 at x 200, y 200."));
@@ -277,6 +279,7 @@ void TestDoEachStep::theRectanglesDrawnByMouseAndKeys()
     QCOMPARE(window()->score(), QString("First inequality: 0 of 3 right; Second inequality: 0 of 3 "
                                         "right; Rectangles: 3 of 4 right"));
     QVERIFY(isWhite(boardPixels(*form), {180, 148})); // the sketches gone
+    QCOMPARE(board(*form)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestDoEachStep::aRectangleDraggedOffTheBoardIsKeptToIt()
