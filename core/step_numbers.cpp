@@ -281,7 +281,7 @@ std::string crossWorking(const SegmentPair& pair, std::size_t term)
 
 std::string inequalityProduct(const SegmentPair& pair, int inequality)
 {
-    return productText(pair, std::size_t(2 * inequality));
+    return productText(pair, 2 * static_cast<std::size_t>(inequality));
 }
 
 std::string decimalText(ExactProduct value)

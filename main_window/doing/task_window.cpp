@@ -3,40 +3,13 @@
 
 #include "task_window.h"
 
-#include "end_moves.h"
+#include "arrow_step.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The step an arrow key moves a corner by, or none for another key.
-std::optional<Point> arrowStep(const QKeyEvent& key)
-{
-    // The keypad's arrows are left to a screen reader's review of the screen.
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
-        return std::nullopt;
-    }
-    const int by = modifiers == Qt::ShiftModifier ? shiftedKeyStep : keyStep;
-    switch (key.key()) {
-    case Qt::Key_Left:
-        return Point{-by, 0};
-    case Qt::Key_Right:
-        return Point{by, 0};
-    case Qt::Key_Up:
-        return Point{0, -by};
-    case Qt::Key_Down:
-        return Point{0, by};
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 TaskWindow::TaskWindow(QWidget* mainWindow)
     : QuestionWindow(mainWindow, tr("Do the step")),

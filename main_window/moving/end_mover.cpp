@@ -3,6 +3,7 @@
 
 #include "end_mover.h"
 
+#include "arrow_step.h"
 #include "board.h"
 #include "end_moves.h"
 #include "explanation.h"
@@ -29,28 +30,6 @@ std::optional<End> endOfKey(const QKeyEvent& event)
         return End::P3;
     case Qt::Key_4:
         return End::P4;
-    default:
-        return std::nullopt;
-    }
-}
-
-// Where an arrow key, with Shift or without, moves an end: none for any other key.
-std::optional<Point> arrowStep(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers others = event.modifiers() & ~Qt::KeypadModifier;
-    if (others != Qt::NoModifier && others != Qt::ShiftModifier) {
-        return std::nullopt;
-    }
-    const int step = others == Qt::ShiftModifier ? shiftedKeyStep : keyStep;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        return Point{-step, 0};
-    case Qt::Key_Right:
-        return Point{step, 0};
-    case Qt::Key_Up:
-        return Point{0, -step};
-    case Qt::Key_Down:
-        return Point{0, step};
     default:
         return std::nullopt;
     }

@@ -173,6 +173,15 @@ void boardRelease(QWidget& window, QPoint p, Qt::MouseButton button)
     QTest::mouseRelease(board(window), button, {}, p);
 }
 
+void boardDrag(QWidget& window, QPoint from, QPoint to)
+{
+    boardMove(window, from);
+    boardPress(window, from);
+    boardMove(window, (from + to) / 2);
+    boardMove(window, to);
+    boardRelease(window, to);
+}
+
 void boardDoubleClick(QWidget& window, QPoint p)
 {
     QTest::mouseDClick(board(window), Qt::LeftButton, {}, p);

@@ -84,6 +84,8 @@ bool hasDotAt(const QImage& image, QPoint p);
 void boardMove(QWidget& window, QPoint p);
 void boardPress(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftButton);
 void boardRelease(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+// A left drag on the board from one point to another, through the point between them.
+void boardDrag(QWidget& window, QPoint from, QPoint to);
 void boardDoubleClick(QWidget& window, QPoint p);
 // Move there, then press and release: an ordinary click on the board.
 void boardClickAt(QWidget& window, QPoint p);

@@ -96,14 +96,7 @@ private:
             QTRY_VERIFY(form->isActiveWindow());
         }
     }
-    void drag(QPoint from, QPoint to)
-    {
-        boardMove(*form, from);
-        boardPress(*form, from);
-        boardMove(*form, (from + to) / 2);
-        boardMove(*form, to);
-        boardRelease(*form, to);
-    }
+    void drag(QPoint from, QPoint to) { boardDrag(*form, from, to); }
     void backToTheWindow()
     {
         window()->activateWindow();

@@ -30,14 +30,7 @@ private slots:
 private:
     void moveTheEnds() { pressKey(Qt::Key_F4); }
     void step() { clickButton(button(*form, buttons::step)); }
-    void drag(QPoint from, QPoint to)
-    {
-        boardMove(*form, from);
-        boardPress(*form, from);
-        boardMove(*form, (from + to) / 2);
-        boardMove(*form, to);
-        boardRelease(*form, to);
-    }
+    void drag(QPoint from, QPoint to) { boardDrag(*form, from, to); }
     QString tip() const { return control<QWidget>(*form, "Label16")->toolTip(); }
     // Whether the dotted square of the chosen end, in the highlight colour, surrounds the point.
     bool marked(QPoint end) const
