@@ -17,6 +17,8 @@ enum class Command {
     OpenLesson,
     NextPair,
     PreviousPair,
+    Undo,
+    Redo,
     NamesAndVectors,
     NumbersWindow,
     MoveEnds,
@@ -36,7 +38,7 @@ enum class Command {
 };
 
 // clang-format off
-inline constexpr std::array<Command, 23> windowCommands{
+inline constexpr std::array<Command, 25> windowCommands{
     Command::Step,
     Command::StepBack,
     Command::Restart,
@@ -44,6 +46,8 @@ inline constexpr std::array<Command, 23> windowCommands{
     Command::OpenLesson,
     Command::NextPair,
     Command::PreviousPair,
+    Command::Undo,
+    Command::Redo,
     Command::NamesAndVectors,
     Command::NumbersWindow,
     Command::MoveEnds,
@@ -112,6 +116,8 @@ struct WindowSituation
     bool hasPreviousPair = false;
     bool hasLessonPairs = false;
     bool challengeChosen = false;
+    bool canUndo = false; // a pair's change to take back
+    bool canRedo = false;
 };
 
 // Whether the command may be given now. Step is the Step button's command; Step back and Restart go
@@ -135,6 +141,10 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
         return situation.hasNextPair && situation.controls.isEnabled(Control::Construct);
     case Command::PreviousPair:
         return situation.hasPreviousPair && situation.controls.isEnabled(Control::Construct);
+    case Command::Undo:
+        return situation.canUndo && situation.controls.isEnabled(Control::Construct);
+    case Command::Redo:
+        return situation.canRedo && situation.controls.isEnabled(Control::Construct);
     case Command::SaveLesson:
         return situation.hasLessonPairs;
     case Command::SaveAllStages:

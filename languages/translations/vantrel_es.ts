@@ -62,6 +62,19 @@
         <source>Saved to %1.</source>
         <translation>Guardado como %1.</translation>
     </message>
+    <message>
+        <source>the board cleared for four clicks</source>
+        <extracomment>What undo or redo shows again: a pair, as &quot;first segment from 100, 100 to 200, 200; second segment from ...&quot;, or the board cleared.</extracomment>
+        <translation>el tablero borrado para cuatro clics</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Deshecho: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rehecho: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -1515,6 +1528,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Challenges</source>
         <translation>Retos</translation>
+    </message>
+    <message>
+        <source>Undo the pair</source>
+        <translation>Deshacer el par</translation>
+    </message>
+    <message>
+        <source>Redo the pair</source>
+        <translation>Rehacer el par</translation>
     </message>
 </context>
 </TS>

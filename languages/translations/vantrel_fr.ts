@@ -62,6 +62,19 @@
         <source>Saved to %1.</source>
         <translation>Enregistré sous %1.</translation>
     </message>
+    <message>
+        <source>the board cleared for four clicks</source>
+        <extracomment>What undo or redo shows again: a pair, as &quot;first segment from 100, 100 to 200, 200; second segment from ...&quot;, or the board cleared.</extracomment>
+        <translation>la planche effacée pour quatre clics</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annulé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rétabli&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -1515,6 +1528,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Challenges</source>
         <translation>Défis</translation>
+    </message>
+    <message>
+        <source>Undo the pair</source>
+        <translation>Annuler le couple</translation>
+    </message>
+    <message>
+        <source>Redo the pair</source>
+        <translation>Rétablir le couple</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,19 @@
         <source>Saved to %1.</source>
         <translation>Сохранено в %1.</translation>
     </message>
+    <message>
+        <source>the board cleared for four clicks</source>
+        <extracomment>What undo or redo shows again: a pair, as &quot;first segment from 100, 100 to 200, 200; second segment from ...&quot;, or the board cleared.</extracomment>
+        <translation>доска очищена для четырёх щелчков</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Отменено: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Возвращено: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -1529,6 +1542,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Challenges</source>
         <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Undo the pair</source>
+        <translation>Отменить пару</translation>
+    </message>
+    <message>
+        <source>Redo the pair</source>
+        <translation>Вернуть пару</translation>
     </message>
 </context>
 </TS>

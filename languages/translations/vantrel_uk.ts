@@ -62,6 +62,19 @@
         <source>Saved to %1.</source>
         <translation>Збережено в %1.</translation>
     </message>
+    <message>
+        <source>the board cleared for four clicks</source>
+        <extracomment>What undo or redo shows again: a pair, as &quot;first segment from 100, 100 to 200, 200; second segment from ...&quot;, or the board cleared.</extracomment>
+        <translation>дошку очищено для чотирьох клацань</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Скасовано: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Повернуто: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -1529,6 +1542,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Challenges</source>
         <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Undo the pair</source>
+        <translation>Скасувати пару</translation>
+    </message>
+    <message>
+        <source>Redo the pair</source>
+        <translation>Повернути пару</translation>
     </message>
 </context>
 </TS>

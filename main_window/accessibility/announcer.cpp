@@ -30,6 +30,16 @@ void Announcer::sayPair(const SegmentPair& pair, std::string_view caseName)
     say(QString::fromStdString(pairInWords(pair, caseName)));
 }
 
+void Announcer::sayShownAgain(bool undone, const std::optional<SegmentPair>& pair,
+                              std::string_view caseName)
+{
+    //: What undo or redo shows again: a pair, as "first segment from 100, 100 to 200, 200;
+    //: second segment from ...", or the board cleared.
+    const QString shown = pair ? QString::fromStdString(pairInWords(*pair, caseName))
+                               : tr("the board cleared for four clicks");
+    say(undone ? tr("Undone: %1.").arg(shown) : tr("Redone: %1.").arg(shown));
+}
+
 void Announcer::sayBoardCleared()
 {
     say(tr("Board cleared. Type a pair into the fields and press Construct, or press Random, or "

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     // "first segment from 100, 100 to 200, 200; ...", after an example's name where it has one.
     void sayPair(const SegmentPair& pair, std::string_view caseName = {});
     void sayBoardCleared();
+    // Undo or redo showed the pair again, with its case, or the board cleared.
+    void sayShownAgain(bool undone, const std::optional<SegmentPair>& pair,
+                       std::string_view caseName);
     // Back at the stage, whose message the status line shows again, if any.
     void saySteppedBack(int stage, const std::string& message);
     void sayRestarted();

@@ -40,6 +40,9 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::OpenLesson, "openLesson", tr("Open a lesson..."), QKeySequence::Open);
     add(Command::NextPair, "nextPair", tr("Next pair"), Qt::CTRL | Qt::Key_PageDown);
     add(Command::PreviousPair, "previousPair", tr("Previous pair"), Qt::CTRL | Qt::Key_PageUp);
+    // The pairs defined, told apart from Step back, which is the explanation's own.
+    add(Command::Undo, "undoPair", tr("Undo the pair"), Qt::CTRL | Qt::Key_Z);
+    add(Command::Redo, "redoPair", tr("Redo the pair"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     menu->addSeparator();
     add(Command::NamesAndVectors, "namesAndVectors", tr("Names and vectors"), Qt::Key_F3)
         ->setCheckable(true);

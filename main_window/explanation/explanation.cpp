@@ -26,7 +26,9 @@ void Explanation::open()
 
 void Explanation::clear()
 {
+    const Shown before = shown();
     openForEntry(enableRules::clear);
+    emit redefined(before);
 }
 
 void Explanation::openForEntry(const EnableRule& rule)
@@ -47,8 +49,10 @@ void Explanation::openForEntry(const EnableRule& rule)
 
 void Explanation::define(const SegmentPair& pair, Defined how)
 {
+    const Shown before = shown();
     drawDefined(pair, how);
     beginAfresh();
+    emit redefined(before);
 }
 
 void Explanation::drawDefined(const SegmentPair& pair, Defined how)
@@ -94,11 +98,13 @@ void Explanation::fixPoint()
     viewerState.EntryPhase = click->nextPhase;
     viewerState.EntrySegment = click->nextSegment;
     if (click->completes) {
+        const Shown before = shown();
         viewerState.EntryComplete = true;
         emit ruleMet(enableRules::entryCompleted);
         texts.showVerdict(viewerState.pair);
         emit entryCompleted(viewerState.pair);
         beginAfresh();
+        emit redefined(before);
     } else {
         emit changed(); // the ends still to place
     }
@@ -121,6 +127,7 @@ void Explanation::moveEnd(End end, Point to)
     if (from == to) {
         return;
     }
+    const Shown before = shown();
     SegmentPair moved = viewerState.pair;
     pointAt(moved, end) = to;
     const int told = explained.stagesDone;
@@ -129,6 +136,7 @@ void Explanation::moveEnd(End end, Point to)
     drawDefined(moved, Defined::Typed);
     takeAgainThrough(holding);
     emit endMoved(end, holding < told ? std::optional<int>(viewerState.StepState) : std::nullopt);
+    emit redefined(before);
 }
 
 void Explanation::stepBack()
@@ -205,6 +213,27 @@ void Explanation::returnTo(const ExplanationState& state)
     emit shownAnew();
     // Every state but the last had Step to press next.
     emit ruleMet(enableRules::stepTakenBack);
+}
+
+Explanation::Shown Explanation::shown() const
+{
+    return {shownPair(), history.firstStage(), history.steps()};
+}
+
+void Explanation::show(const Shown& shown)
+{
+    if (!shown.pair) {
+        openForEntry(enableRules::clear);
+        return;
+    }
+    viewerState.StepState = shown.firstStage;
+    drawDefined(*shown.pair, Defined::Typed);
+    beginAfresh();
+    for (int step = 0; step < shown.steps; ++step) {
+        performStage();
+        history.record(stateNow());
+    }
+    emit changed();
 }
 
 ExplanationState Explanation::stateNow() const

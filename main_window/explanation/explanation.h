@@ -30,6 +30,20 @@ public:
     // the command line) begins it at Step1, as Construct draws it.
     enum class Defined { Typed, AtRandom, Added };
 
+    // What the window shows of a pair: the pair, or none while the board is cleared or takes
+    // points, and how far its explanation has got since it was defined.
+    struct Shown
+    {
+        std::optional<SegmentPair> pair;
+        int firstStage = 1; // the stage its explanation began at
+        int steps = 0;      // the presses of Step since
+
+        bool operator==(const Shown& other) const
+        {
+            return pair == other.pair && firstStage == other.firstStage && steps == other.steps;
+        }
+    };
+
     Explanation(Board& board, WindowTexts& texts, QObject* parent);
 
     const ViewerState& state() const { return viewerState; }
@@ -50,6 +64,7 @@ public:
     const std::string& status() const;
     bool canStepBack() const { return history.canGoBack(); }
     bool canRestart() const { return history.canRestart(); }
+    Shown shown() const;
 
     // The window created: a white board with the entry frame, ready for four clicks.
     void open();
@@ -70,6 +85,9 @@ public:
     // The explanation as it stood one press of Step ago, and as it stood when the pair was defined.
     void stepBack();
     void restart();
+    // The pair as it was shown once, for undo: defined again, or the board cleared, and its
+    // explanation taken to the stage it stood at.
+    void show(const Shown& shown);
 
 signals:
     // A row of the enable table met.
@@ -79,6 +97,8 @@ signals:
     // The pair shown as it was defined, cleared or gone back to: what a move of an end is said
     // against.
     void shownAnew();
+    // A pair defined, cleared or moved, or completed by point entry; `before` is what was shown.
+    void redefined(const Explanation::Shown& before);
     // The fourth click of point entry has defined the pair, which is shown next.
     void entryCompleted(const SegmentPair& pair);
     // The stage and those after it taken back, or not yet performed for a new pair.

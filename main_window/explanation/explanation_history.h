@@ -29,6 +29,9 @@ public:
     // One press of Step further.
     void record(ExplanationState next);
     bool canGoBack() const { return states.size() > 1; }
+    // The stage the explanation began at, and the presses of Step since.
+    int firstStage() const { return states.empty() ? 1 : states.front().StepState; }
+    int steps() const { return states.empty() ? 0 : static_cast<int>(states.size()) - 1; }
     // Back to the first state, or where the pair came in the middle of an explanation, to the
     // beginning of its own.
     bool canRestart() const;

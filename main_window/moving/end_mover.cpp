@@ -160,6 +160,7 @@ void EndMover::takeAt(Point pixel)
     if (taken) {
         chosen = *taken;
         board.setCursor(Qt::ClosedHandCursor);
+        emit moveRunEnded();
     }
 }
 
@@ -181,6 +182,7 @@ void EndMover::letGoAt(Point pixel)
         taken.reset();
         showPointerAt(pixel);
         emit moveEnded(*let);
+        emit moveRunEnded();
     }
 }
 
@@ -192,6 +194,7 @@ void EndMover::choose(End end)
     chosen = end;
     showChosenEnd();
     emit endChosen(chosen);
+    emit moveRunEnded();
 }
 
 void EndMover::moveChosenBy(Point step)

@@ -51,6 +51,9 @@ signals:
     // The end taken with the mouse let go, or an end chosen from the keyboard.
     void moveEnded(End end);
     void endChosen(End end);
+    // A drag begun or let go, or an end chosen for the keys: the moves before it are a run of
+    // their own, which undo takes back at once.
+    void moveRunEnded();
 
 private:
     void turned(bool on);

@@ -7,6 +7,7 @@
 #include "focus_parking.h"
 #include "form_set_up.h"
 #include "lesson_walk.h"
+#include "pair_undo.h"
 #include "window_commands.h"
 
 #include <QAction>
@@ -14,9 +15,9 @@
 
 EnabledControls::EnabledControls(const Ui::TForm1& form, FocusParking& focusParking,
                                  WindowCommands& commands, const Explanation& explanation,
-                                 const LessonWalk& walk)
+                                 const LessonWalk& walk, const PairUndo& undo)
     : form(form), focusParking(focusParking), commands(commands), explanation(explanation),
-      walk(walk), moveEndsCommand(*commands.action(Command::MoveEnds))
+      walk(walk), undo(undo), moveEndsCommand(*commands.action(Command::MoveEnds))
 {
 }
 
@@ -38,5 +39,5 @@ void EnabledControls::reapply()
     }
     commands.offer({controls, explanation.canStepBack(), explanation.canRestart(), walk.hasNext(),
                     walk.hasPrevious(), !walk.lesson().empty(),
-                    commands.chosenChallenge().has_value()});
+                    commands.chosenChallenge().has_value(), undo.canUndo(), undo.canRedo()});
 }

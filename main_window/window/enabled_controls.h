@@ -8,6 +8,7 @@
 class Explanation;
 class FocusParking;
 class LessonWalk;
+class PairUndo;
 class QAction;
 class WindowCommands;
 struct EnableRule;
@@ -25,7 +26,7 @@ class EnabledControls
 {
 public:
     EnabledControls(const Ui::TForm1& form, FocusParking& focusParking, WindowCommands& commands,
-                    const Explanation& explanation, const LessonWalk& walk);
+                    const Explanation& explanation, const LessonWalk& walk, const PairUndo& undo);
 
     // The controls after a row of the enable table, shown.
     void apply(const EnableRule& rule);
@@ -38,6 +39,7 @@ private:
     WindowCommands& commands;
     const Explanation& explanation;
     const LessonWalk& walk;
+    const PairUndo& undo;
     const QAction& moveEndsCommand;
     ControlStates controls;
 };

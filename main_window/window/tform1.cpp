@@ -17,6 +17,7 @@
 #include "form_set_up.h"
 #include "lesson_commands.h"
 #include "move_mode.h"
+#include "pair_undo.h"
 #include "presentation_mode.h"
 #include "random_pair.h"
 #include "stage_doer.h"
@@ -41,7 +42,9 @@ TForm1::TForm1(QWidget* parent)
     commands = new WindowCommands(*this);
     lessons = new LessonCommands(*this, *commands);
     const LessonWalk& walk = lessons->walk();
-    enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *explanation, walk);
+    pairUndo = new PairUndo(*explanation, this);
+    enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *explanation, walk,
+                                                *pairUndo);
     views =
         new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands, *explanation, walk);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
@@ -150,6 +153,11 @@ void TForm1::connectCommands()
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
     connect(doer, &StageDoer::stageDone, explanation, &Explanation::step);
     connect(doer, &StageDoer::drawingChanged, this, &TForm1::showWhetherTheBoardTakesPoints);
+    connect(commands->action(Command::Undo), &QAction::triggered, pairUndo, &PairUndo::undo);
+    connect(commands->action(Command::Redo), &QAction::triggered, pairUndo, &PairUndo::redo);
+    connect(pairUndo, &PairUndo::canUndoOrRedoChanged, this, &TForm1::showWhatCanBeDone);
+    connect(pairUndo, &PairUndo::shownAgain, this, &TForm1::sayShownAgain);
+    connect(&moveMode->endMover(), &EndMover::moveRunEnded, pairUndo, &PairUndo::endMoveRun);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
     connect(presentation, &PresentationMode::viewShown, predictor, &StepPredictor::askOver);
     connect(presentation, &PresentationMode::viewShown, doer, &StageDoer::askOver);
@@ -294,6 +302,16 @@ void TForm1::define(const SegmentPair& pair, Explanation::Defined how, const std
     lessons->addDefined({pair, name});
     explanation->define(pair, how);
     sayDefined();
+}
+
+// Undo or redo showed a pair again, which the fields show too, or the board cleared.
+void TForm1::sayShownAgain(bool undone)
+{
+    const std::optional<SegmentPair> pair = explanation->shownPair();
+    if (pair) {
+        putIntoFields(*ui, *pair);
+    }
+    announcer->sayShownAgain(undone, pair, pair ? lessons->walk().caseOf(*pair) : std::string());
 }
 
 // The pair just defined said with its place in the lesson or its name.

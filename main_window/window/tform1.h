@@ -22,6 +22,7 @@ class FigureSaves;
 class LessonCommands;
 class MoveMode;
 class PresentationMode;
+class PairUndo;
 class StageDoer;
 class StepPredictor;
 class WindowCommands;
@@ -91,6 +92,7 @@ private:
     void defineAdded(const SegmentPair& pair, const std::string& name);
     void define(const SegmentPair& pair, Explanation::Defined how, const std::string& name = {});
     void sayDefined();
+    void sayShownAgain(bool undone);
     void showWhatCanBeDone();
     void showWhetherTheBoardTakesPoints();
 
@@ -109,6 +111,7 @@ private:
     MoveMode* moveMode = nullptr;
     StepPredictor* predictor = nullptr;
     StageDoer* doer = nullptr;
+    PairUndo* pairUndo = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
 };

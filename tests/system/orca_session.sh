@@ -194,6 +194,7 @@ key Down "Open a lesson... Ctrl+O."
 # The session's pairs (Random's, then the typed one) are a lesson of their own: the pair before
 # is there to go back to, and Next pair, with none after, is passed over.
 key Down "Previous pair Ctrl+PgUp."
+key Down "Undo the pair Ctrl+Z."
 key Down "Names and vectors checked F3."
 key Down "Numbers of the test F2."
 said_after "$(heard)" "not checked."
@@ -263,6 +264,12 @@ before=$(($(heard) + 1))
 press Return
 said_after "$before" "notification A pair whose segments cross 1: Check the pair."
 key 1 "notification Not yet. The second inequality rules the crossing out: d3 equals 8400 and d4 equals 1400 have the same sign: p1 and p2 lie on the same side of the line through p3 and p4."
+
+# Undo takes the run of moves of p3 back at once, and says the pair shown again.
+press Escape
+before=$(($(heard) + 1))
+press ctrl+z
+said_after "$before" "notification Undone: first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80[.]" -E
 
 # A lesson from the command line: with Ctrl+Page Down the next pair is said after its place.
 kill "$app"

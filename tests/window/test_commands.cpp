@@ -44,9 +44,9 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
                              "saveFigure",      "saveTactileFigure", "help",         "exit",
                              "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
-    // Each pair defined joins the lesson that Save the lesson writes; a pair shown has stages to
-    // save.
-    const QStringList defined = defining + QStringList{"saveLesson", "saveAllStages"};
+    // Each pair defined joins the lesson that Save the lesson writes, and can be taken back; a pair
+    // shown has stages to save.
+    const QStringList defined = defining + QStringList{"saveLesson", "saveAllStages", "undoPair"};
     const QStringList goingBack = defined + QStringList{"stepBack", "restartExplanation"};
 
     QTest::newRow("start") << Steps([](TForm1&) {})
@@ -115,7 +115,8 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         constructPair(form, pairs::typedDefaults);
         step(form);
         clickButton(button(form, buttons::clear));
-    }) << defining + QStringList{"saveLesson", "Image1", buttons::random, buttons::construct};
+    }) << defining + QStringList{"saveLesson", "undoPair", "Image1", buttons::random,
+                                 buttons::construct};
 }
 
 void TestCommands::offeredJustWhenTheyMayBeGiven()

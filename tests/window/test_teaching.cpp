@@ -626,6 +626,8 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
                                    "Open a lesson... Ctrl+O",
                                    "Next pair Ctrl+PgDown",
                                    "Previous pair Ctrl+PgUp",
+                                   "Undo the pair Ctrl+Z",
+                                   "Redo the pair Ctrl+Shift+Z",
                                    "Names and vectors F3",
                                    "Numbers of the test F2",
                                    "Move the ends F4",
