@@ -7,9 +7,11 @@
 #include "integer_text.h"
 #include "pair_text.h"
 #include "program_language.h"
+#include "results.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cstdio>
@@ -63,6 +65,45 @@ void say(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// vantrel --summary FILE...: the class's results summed, a file that is none named with its line
+// and why; 1 where one was not read, 2 where none was given.
+int summarise(const QStringList& files)
+{
+    if (files.isEmpty()) {
+        say(stderr, QStringLiteral("vantrel: %1\n")
+                        .arg(QCoreApplication::translate(
+                            "CommandLine", "--summary takes the results files to sum.")));
+        return 2;
+    }
+    std::vector<GivenAnswer> answers;
+    int status = 0;
+    for (const QString& name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            //: vantrel --summary: %1 is a file's name, %2 why it could not be read.
+            say(stderr, QStringLiteral("vantrel: %1\n")
+                            .arg(QCoreApplication::translate("CommandLine", "%1: %2")
+                                     .arg(name, file.errorString())));
+            status = 1;
+            continue;
+        }
+        const ResultsReading reading = resultsFromFile(file.readAll().toStdString());
+        if (reading.badLine != 0) {
+            //: vantrel --summary: %1 is a file's name, %2 a line's number, %3 what is wrong.
+            say(stderr, QStringLiteral("vantrel: %1\n")
+                            .arg(QCoreApplication::translate("CommandLine", "%1, line %2: %3")
+                                     .arg(name)
+                                     .arg(reading.badLine)
+                                     .arg(QString::fromStdString(reading.problem))));
+            status = 1;
+            continue;
+        }
+        answers.insert(answers.end(), reading.answers.begin(), reading.answers.end());
+    }
+    say(stdout, QString::fromStdString(resultsSummary(answers)));
+    return status;
+}
+
 } // namespace
 
 CommandLine readCommandLine(int argc, char* argv[])
@@ -84,6 +125,14 @@ CommandLine readCommandLine(int argc, char* argv[])
                                     "cross-product test step by step."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption summary(
+        QStringLiteral("summary"),
+        //: vantrel --help: the option that sums a class's results files, given after it.
+        QCoreApplication::translate("CommandLine",
+                                    "Print, without a window, the results files given summed: "
+                                    "each part of the test right of asked, and the pairs most "
+                                    "often wrong."));
+    parser.addOption(summary);
     parser.addPositionalArgument(
         QStringLiteral("X1..Y4"),
         //: vantrel --help: %1 is the lowest coordinate, %2 the highest x, %3 the highest y.
@@ -127,6 +176,9 @@ CommandLine readCommandLine(int argc, char* argv[])
         return {std::nullopt, {}, 0};
     }
     const QStringList others = parser.positionalArguments();
+    if (parser.isSet(summary)) {
+        return {std::nullopt, {}, summarise(numbers + others)};
+    }
     if (numbers.isEmpty() && others.size() == 1) {
         return {std::nullopt, QFileInfo(others.first()).absoluteFilePath(), std::nullopt};
     }

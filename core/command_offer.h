@@ -33,12 +33,14 @@ enum class Command {
     SaveTactile,
     SaveLesson,
     SaveAllStages,
+    Results,
+    SaveResults,
     Help,
     Exit,
 };
 
 // clang-format off
-inline constexpr std::array<Command, 25> windowCommands{
+inline constexpr std::array<Command, 27> windowCommands{
     Command::Step,
     Command::StepBack,
     Command::Restart,
@@ -62,6 +64,8 @@ inline constexpr std::array<Command, 25> windowCommands{
     Command::SaveTactile,
     Command::SaveLesson,
     Command::SaveAllStages,
+    Command::Results,
+    Command::SaveResults,
     Command::Help,
     Command::Exit,
 };
@@ -118,6 +122,7 @@ struct WindowSituation
     bool challengeChosen = false;
     bool canUndo = false; // a pair's change to take back
     bool canRedo = false;
+    bool hasResults = false; // an answer given in the session
 };
 
 // Whether the command may be given now. Step is the Step button's command; Step back and Restart go
@@ -149,6 +154,8 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
         return situation.hasLessonPairs;
     case Command::SaveAllStages:
         return situation.controls.isEnabled(Control::Clear); // offered just while a pair is shown
+    case Command::SaveResults:
+        return situation.hasResults;
     case Command::CheckChallenge:
         return situation.challengeChosen && situation.controls.isEnabled(Control::Clear);
     case Command::NamesAndVectors:
@@ -158,6 +165,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::DoEachStep:
     case Command::Challenges:
     case Command::Presentation:
+    case Command::Results:
     case Command::Copy:
     case Command::Save:
     case Command::SaveTactile:

@@ -47,6 +47,17 @@
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n time wrong: %1</numerusform>
+            <numerusform>  %n times wrong: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StageFigures</name>
     <message numerus="yes">
         <source>%1 and %n more files</source>

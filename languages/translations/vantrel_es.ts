@@ -244,6 +244,25 @@
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
         <translation>Empezar con esta lección, un archivo de texto de pares, uno por línea, en su primer par.</translation>
     </message>
+    <message>
+        <source>--summary takes the results files to sum.</source>
+        <translation>--summary espera los archivos de resultados que hay que sumar.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 a line&apos;s number, %3 what is wrong.</extracomment>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Print, without a window, the results files given summed: each part of the test right of asked, and the pairs most often wrong.</source>
+        <extracomment>vantrel --help: the option that sums a class&apos;s results files, given after it.</extracomment>
+        <translation>Muestra, sin ventana, la suma de los archivos de resultados dados: cada parte de la prueba, acertadas de planteadas, y los pares que más veces se fallaron.</translation>
+    </message>
 </context>
 <context>
     <name>EndMoves</name>
@@ -770,6 +789,123 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     <message>
         <source>Presentation view</source>
         <translation>Vista de presentación</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A rectangle&apos;s ranges, as &quot;x 100 to 200, y 80 to 220&quot;.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <extracomment>A challenge checked, in the results: the pair met it, or did not.</extracomment>
+        <translation>Conseguido</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>No conseguido</translation>
+    </message>
+    <message>
+        <source>First inequality</source>
+        <extracomment>A part of the test the results are counted by.</extracomment>
+        <translation>Primera desigualdad</translation>
+    </message>
+    <message>
+        <source>Second inequality</source>
+        <translation>Segunda desigualdad</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectángulos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+    <message>
+        <source>this is not a results file: its first line is not the header of one.</source>
+        <extracomment>A file given to vantrel --summary whose first line is not a results file&apos;s.</extracomment>
+        <translation>no es un archivo de resultados: su primera línea no es el encabezado de uno.</translation>
+    </message>
+    <message>
+        <source>%1 fields, where a row of results has %2.</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>%1 campos, donde una fila de resultados tiene %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair.</source>
+        <extracomment>%1 is the pair&apos;s field as the file gives it.</extracomment>
+        <translation>«%1» no es un par.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of the test, or &quot;%2&quot; not yes or no.</source>
+        <translation>«%1» no es una parte de la prueba, o «%2» no es yes ni no.</translation>
+    </message>
+    <message>
+        <source>a quote here is never closed.</source>
+        <translation>unas comillas abiertas aquí nunca se cierran.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers that were wrong:</source>
+        <translation>Las respuestas equivocadas:</translation>
+    </message>
+    <message>
+        <source>%1: %2 Answered: %3. Right: %4.</source>
+        <extracomment>An answer that was wrong, in the results window: %1 the pair, %2 the question, %3 the answer given, %4 the right one.</extracomment>
+        <translation>%1: %2 Respuesta: %3. Correcta: %4.</translation>
+    </message>
+    <message>
+        <source>The pairs most often answered wrong:</source>
+        <translation>Los pares que más veces se fallaron:</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n vez mal: %1</numerusform>
+            <numerusform>  %n veces mal: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsKeeper</name>
+    <message>
+        <source>Save the results</source>
+        <translation>Guardar los resultados</translation>
+    </message>
+    <message>
+        <source>Your name, for the teacher (you may leave it empty):</source>
+        <translation>Su nombre, para el docente (puede dejarlo vacío):</translation>
+    </message>
+    <message>
+        <source>No answers yet: predict each step (F6), do each step yourself (F7), or check a challenge (F8).</source>
+        <translation>Todavía no hay respuestas: prediga cada paso (F6), haga cada paso usted mismo (F7) o compruebe un reto (F8).</translation>
+    </message>
+    <message>
+        <source>Results for a spreadsheet (*.csv)</source>
+        <translation>Resultados para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <translation>No se pudieron guardar los resultados como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1672,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Redo the pair</source>
         <translation>Rehacer el par</translation>
+    </message>
+    <message>
+        <source>Results...</source>
+        <translation>Resultados...</translation>
+    </message>
+    <message>
+        <source>Save the results...</source>
+        <translation>Guardar los resultados...</translation>
     </message>
 </context>
 </TS>

@@ -244,6 +244,25 @@
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
         <translation>Démarrer avec cette leçon, un fichier texte de couples, un par ligne, à son premier couple.</translation>
     </message>
+    <message>
+        <source>--summary takes the results files to sum.</source>
+        <translation>--summary attend les fichiers de résultats à additionner.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 a line&apos;s number, %3 what is wrong.</extracomment>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Print, without a window, the results files given summed: each part of the test right of asked, and the pairs most often wrong.</source>
+        <extracomment>vantrel --help: the option that sums a class&apos;s results files, given after it.</extracomment>
+        <translation>Affiche, sans fenêtre, la somme des fichiers de résultats donnés&#xa0;: chaque partie du test, justes sur posées, et les couples le plus souvent ratés.</translation>
+    </message>
 </context>
 <context>
     <name>EndMoves</name>
@@ -770,6 +789,123 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     <message>
         <source>Presentation view</source>
         <translation>Vue de présentation</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A rectangle&apos;s ranges, as &quot;x 100 to 200, y 80 to 220&quot;.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <extracomment>A challenge checked, in the results: the pair met it, or did not.</extracomment>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Pas réussi</translation>
+    </message>
+    <message>
+        <source>First inequality</source>
+        <extracomment>A part of the test the results are counted by.</extracomment>
+        <translation>Première inégalité</translation>
+    </message>
+    <message>
+        <source>Second inequality</source>
+        <translation>Seconde inégalité</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Défis</translation>
+    </message>
+    <message>
+        <source>this is not a results file: its first line is not the header of one.</source>
+        <extracomment>A file given to vantrel --summary whose first line is not a results file&apos;s.</extracomment>
+        <translation>ce n’est pas un fichier de résultats&#xa0;: sa première ligne n’en est pas l’en-tête.</translation>
+    </message>
+    <message>
+        <source>%1 fields, where a row of results has %2.</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>%1 champs, là où une ligne de résultats en a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair.</source>
+        <extracomment>%1 is the pair&apos;s field as the file gives it.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un couple.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of the test, or &quot;%2&quot; not yes or no.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une partie du test, ou «&#x202f;%2&#x202f;» n’est ni yes ni no.</translation>
+    </message>
+    <message>
+        <source>a quote here is never closed.</source>
+        <translation>un guillemet ouvert ici n’est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The answers that were wrong:</source>
+        <translation>Les réponses fausses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2 Answered: %3. Right: %4.</source>
+        <extracomment>An answer that was wrong, in the results window: %1 the pair, %2 the question, %3 the answer given, %4 the right one.</extracomment>
+        <translation>%1&#xa0;: %2 Réponse&#xa0;: %3. Juste&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>The pairs most often answered wrong:</source>
+        <translation>Les couples le plus souvent ratés&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n fois raté&#xa0;: %1</numerusform>
+            <numerusform>  %n fois raté&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsKeeper</name>
+    <message>
+        <source>Save the results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Your name, for the teacher (you may leave it empty):</source>
+        <translation>Votre nom, pour l’enseignant (vous pouvez le laisser vide)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No answers yet: predict each step (F6), do each step yourself (F7), or check a challenge (F8).</source>
+        <translation>Pas encore de réponses&#xa0;: prédisez chaque étape (F6), faites chaque étape vous-même (F7) ou vérifiez un défi (F8).</translation>
+    </message>
+    <message>
+        <source>Results for a spreadsheet (*.csv)</source>
+        <translation>Résultats pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <translation>Les résultats n’ont pas pu être enregistrés sous %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1672,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Redo the pair</source>
         <translation>Rétablir le couple</translation>
+    </message>
+    <message>
+        <source>Results...</source>
+        <translation>Résultats...</translation>
+    </message>
+    <message>
+        <source>Save the results...</source>
+        <translation>Enregistrer les résultats...</translation>
     </message>
 </context>
 </TS>

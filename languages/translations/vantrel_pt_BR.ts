@@ -244,6 +244,25 @@
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
         <translation>Começar com esta lição, um arquivo de texto de pares, um por linha, no seu primeiro par.</translation>
     </message>
+    <message>
+        <source>--summary takes the results files to sum.</source>
+        <translation>--summary espera os arquivos de resultados a somar.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 a line&apos;s number, %3 what is wrong.</extracomment>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>Print, without a window, the results files given summed: each part of the test right of asked, and the pairs most often wrong.</source>
+        <extracomment>vantrel --help: the option that sums a class&apos;s results files, given after it.</extracomment>
+        <translation>Mostra, sem janela, a soma dos arquivos de resultados dados: cada parte do teste, certas de perguntadas, e os pares mais vezes errados.</translation>
+    </message>
 </context>
 <context>
     <name>EndMoves</name>
@@ -770,6 +789,123 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     <message>
         <source>Presentation view</source>
         <translation>Modo de apresentação</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A rectangle&apos;s ranges, as &quot;x 100 to 200, y 80 to 220&quot;.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <extracomment>A challenge checked, in the results: the pair met it, or did not.</extracomment>
+        <translation>Conseguido</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Não conseguido</translation>
+    </message>
+    <message>
+        <source>First inequality</source>
+        <extracomment>A part of the test the results are counted by.</extracomment>
+        <translation>Primeira desigualdade</translation>
+    </message>
+    <message>
+        <source>Second inequality</source>
+        <translation>Segunda desigualdade</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Retângulos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Desafios</translation>
+    </message>
+    <message>
+        <source>this is not a results file: its first line is not the header of one.</source>
+        <extracomment>A file given to vantrel --summary whose first line is not a results file&apos;s.</extracomment>
+        <translation>não é um arquivo de resultados: a primeira linha não é o cabeçalho de um.</translation>
+    </message>
+    <message>
+        <source>%1 fields, where a row of results has %2.</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>%1 campos, onde uma linha de resultados tem %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair.</source>
+        <extracomment>%1 is the pair&apos;s field as the file gives it.</extracomment>
+        <translation>“%1” não é um par.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of the test, or &quot;%2&quot; not yes or no.</source>
+        <translation>“%1” não é uma parte do teste, ou “%2” não é yes nem no.</translation>
+    </message>
+    <message>
+        <source>a quote here is never closed.</source>
+        <translation>umas aspas abertas aqui nunca se fecham.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers that were wrong:</source>
+        <translation>As respostas erradas:</translation>
+    </message>
+    <message>
+        <source>%1: %2 Answered: %3. Right: %4.</source>
+        <extracomment>An answer that was wrong, in the results window: %1 the pair, %2 the question, %3 the answer given, %4 the right one.</extracomment>
+        <translation>%1: %2 Resposta: %3. Certa: %4.</translation>
+    </message>
+    <message>
+        <source>The pairs most often answered wrong:</source>
+        <translation>Os pares mais vezes errados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n vez errado: %1</numerusform>
+            <numerusform>  %n vezes errado: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsKeeper</name>
+    <message>
+        <source>Save the results</source>
+        <translation>Salvar os resultados</translation>
+    </message>
+    <message>
+        <source>Your name, for the teacher (you may leave it empty):</source>
+        <translation>Seu nome, para o professor (pode deixar vazio):</translation>
+    </message>
+    <message>
+        <source>No answers yet: predict each step (F6), do each step yourself (F7), or check a challenge (F8).</source>
+        <translation>Ainda não há respostas: preveja cada passo (F6), faça cada passo você mesmo (F7) ou verifique um desafio (F8).</translation>
+    </message>
+    <message>
+        <source>Results for a spreadsheet (*.csv)</source>
+        <translation>Resultados para uma planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar os resultados como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1672,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Redo the pair</source>
         <translation>Refazer o par</translation>
+    </message>
+    <message>
+        <source>Results...</source>
+        <translation>Resultados...</translation>
+    </message>
+    <message>
+        <source>Save the results...</source>
+        <translation>Salvar os resultados...</translation>
     </message>
 </context>
 </TS>

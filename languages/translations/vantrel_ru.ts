@@ -244,6 +244,25 @@
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
         <translation>Начать с этого урока, текстового файла с парами по одной в строке, с его первой пары.</translation>
     </message>
+    <message>
+        <source>--summary takes the results files to sum.</source>
+        <translation>--summary ожидает файлы результатов, которые нужно сложить.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 a line&apos;s number, %3 what is wrong.</extracomment>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>Print, without a window, the results files given summed: each part of the test right of asked, and the pairs most often wrong.</source>
+        <extracomment>vantrel --help: the option that sums a class&apos;s results files, given after it.</extracomment>
+        <translation>Выводит без окна сумму указанных файлов результатов: каждую часть проверки, верно из заданных, и пары, на которых чаще всего ошибались.</translation>
+    </message>
 </context>
 <context>
     <name>EndMoves</name>
@@ -775,6 +794,124 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     <message>
         <source>Presentation view</source>
         <translation>Режим показа</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A rectangle&apos;s ranges, as &quot;x 100 to 200, y 80 to 220&quot;.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <extracomment>A challenge checked, in the results: the pair met it, or did not.</extracomment>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Не выполнено</translation>
+    </message>
+    <message>
+        <source>First inequality</source>
+        <extracomment>A part of the test the results are counted by.</extracomment>
+        <translation>Первое неравенство</translation>
+    </message>
+    <message>
+        <source>Second inequality</source>
+        <translation>Второе неравенство</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Прямоугольники</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>this is not a results file: its first line is not the header of one.</source>
+        <extracomment>A file given to vantrel --summary whose first line is not a results file&apos;s.</extracomment>
+        <translation>это не файл результатов: его первая строка — не заголовок такого файла.</translation>
+    </message>
+    <message>
+        <source>%1 fields, where a row of results has %2.</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>полей: %1, а в строке результатов их %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair.</source>
+        <extracomment>%1 is the pair&apos;s field as the file gives it.</extracomment>
+        <translation>«%1» — не пара.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of the test, or &quot;%2&quot; not yes or no.</source>
+        <translation>«%1» — не часть проверки, или «%2» — не yes и не no.</translation>
+    </message>
+    <message>
+        <source>a quote here is never closed.</source>
+        <translation>открытая здесь кавычка так и не закрыта.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers that were wrong:</source>
+        <translation>Неверные ответы:</translation>
+    </message>
+    <message>
+        <source>%1: %2 Answered: %3. Right: %4.</source>
+        <extracomment>An answer that was wrong, in the results window: %1 the pair, %2 the question, %3 the answer given, %4 the right one.</extracomment>
+        <translation>%1: %2 Ответ: %3. Верно: %4.</translation>
+    </message>
+    <message>
+        <source>The pairs most often answered wrong:</source>
+        <translation>Пары, на которых чаще всего ошибались:</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n раз неверно: %1</numerusform>
+            <numerusform>  %n раза неверно: %1</numerusform>
+            <numerusform>  %n раз неверно: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsKeeper</name>
+    <message>
+        <source>Save the results</source>
+        <translation>Сохранить результаты</translation>
+    </message>
+    <message>
+        <source>Your name, for the teacher (you may leave it empty):</source>
+        <translation>Ваше имя для учителя (можно оставить пустым):</translation>
+    </message>
+    <message>
+        <source>No answers yet: predict each step (F6), do each step yourself (F7), or check a challenge (F8).</source>
+        <translation>Ответов пока нет: предсказывайте шаги (F6), выполняйте их сами (F7) или проверьте задание (F8).</translation>
+    </message>
+    <message>
+        <source>Results for a spreadsheet (*.csv)</source>
+        <translation>Результаты для электронной таблицы (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <translation>Не удалось сохранить результаты как %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1687,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Redo the pair</source>
         <translation>Вернуть пару</translation>
+    </message>
+    <message>
+        <source>Results...</source>
+        <translation>Результаты...</translation>
+    </message>
+    <message>
+        <source>Save the results...</source>
+        <translation>Сохранить результаты...</translation>
     </message>
 </context>
 </TS>

@@ -244,6 +244,25 @@
         <source>Start with this lesson, a text file of pairs, one a line, at its first pair.</source>
         <translation>Почати з цього уроку, текстового файлу з парами по одній у рядку, з його першої пари.</translation>
     </message>
+    <message>
+        <source>--summary takes the results files to sum.</source>
+        <translation>--summary очікує файли результатів, які треба додати.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>vantrel --summary: %1 is a file&apos;s name, %2 a line&apos;s number, %3 what is wrong.</extracomment>
+        <translation>%1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>Print, without a window, the results files given summed: each part of the test right of asked, and the pairs most often wrong.</source>
+        <extracomment>vantrel --help: the option that sums a class&apos;s results files, given after it.</extracomment>
+        <translation>Виводить без вікна суму вказаних файлів результатів: кожну частину перевірки, правильно із заданих, і пари, на яких найчастіше помилялися.</translation>
+    </message>
 </context>
 <context>
     <name>EndMoves</name>
@@ -775,6 +794,124 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     <message>
         <source>Presentation view</source>
         <translation>Режим показу</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>x %1, y %2</source>
+        <extracomment>A rectangle&apos;s ranges, as &quot;x 100 to 200, y 80 to 220&quot;.</extracomment>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <extracomment>A challenge checked, in the results: the pair met it, or did not.</extracomment>
+        <translation>Виконано</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Не виконано</translation>
+    </message>
+    <message>
+        <source>First inequality</source>
+        <extracomment>A part of the test the results are counted by.</extracomment>
+        <translation>Перша нерівність</translation>
+    </message>
+    <message>
+        <source>Second inequality</source>
+        <translation>Друга нерівність</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Прямокутники</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Висновок</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>this is not a results file: its first line is not the header of one.</source>
+        <extracomment>A file given to vantrel --summary whose first line is not a results file&apos;s.</extracomment>
+        <translation>це не файл результатів: його перший рядок — не заголовок такого файлу.</translation>
+    </message>
+    <message>
+        <source>%1 fields, where a row of results has %2.</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>полів: %1, а в рядку результатів їх %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair.</source>
+        <extracomment>%1 is the pair&apos;s field as the file gives it.</extracomment>
+        <translation>«%1» — не пара.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of the test, or &quot;%2&quot; not yes or no.</source>
+        <translation>«%1» — не частина перевірки, або «%2» — не yes і не no.</translation>
+    </message>
+    <message>
+        <source>a quote here is never closed.</source>
+        <translation>відкриті тут лапки так і не закрито.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers that were wrong:</source>
+        <translation>Неправильні відповіді:</translation>
+    </message>
+    <message>
+        <source>%1: %2 Answered: %3. Right: %4.</source>
+        <extracomment>An answer that was wrong, in the results window: %1 the pair, %2 the question, %3 the answer given, %4 the right one.</extracomment>
+        <translation>%1: %2 Відповідь: %3. Правильно: %4.</translation>
+    </message>
+    <message>
+        <source>The pairs most often answered wrong:</source>
+        <translation>Пари, на яких найчастіше помилялися:</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n times wrong: %1</source>
+        <extracomment>A pair most often answered wrong in the summary; %1 is the pair&apos;s numbers and case.</extracomment>
+        <translation>
+            <numerusform>  %n раз неправильно: %1</numerusform>
+            <numerusform>  %n рази неправильно: %1</numerusform>
+            <numerusform>  %n разів неправильно: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsKeeper</name>
+    <message>
+        <source>Save the results</source>
+        <translation>Зберегти результати</translation>
+    </message>
+    <message>
+        <source>Your name, for the teacher (you may leave it empty):</source>
+        <translation>Ваше ім’я для вчителя (можна залишити порожнім):</translation>
+    </message>
+    <message>
+        <source>No answers yet: predict each step (F6), do each step yourself (F7), or check a challenge (F8).</source>
+        <translation>Відповідей поки немає: передбачайте кроки (F6), виконуйте їх самі (F7) або перевірте завдання (F8).</translation>
+    </message>
+    <message>
+        <source>Results for a spreadsheet (*.csv)</source>
+        <translation>Результати для електронної таблиці (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <translation>Не вдалося зберегти результати як %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Результати</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1687,14 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Redo the pair</source>
         <translation>Повернути пару</translation>
+    </message>
+    <message>
+        <source>Results...</source>
+        <translation>Результати...</translation>
+    </message>
+    <message>
+        <source>Save the results...</source>
+        <translation>Зберегти результати...</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,9 @@ void ChallengeChecker::check()
                               : tr("No pair is shown yet: define one, then check it.");
     window().note(told);
     announcer.say(told);
+    if (pair) {
+        emit answerGiven(challengeGiven(*challenge, *pair));
+    }
 }
 
 QuestionWindow& ChallengeChecker::window()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "results.h"
+
 #include <QObject>
 
 class Announcer;
@@ -22,6 +24,10 @@ class ChallengeChecker : public QObject
 public:
     ChallengeChecker(QWidget& mainWindow, const Explanation& explanation,
                      const WindowCommands& commands, Announcer& announcer);
+
+signals:
+    // Every check of a pair, for the session's results.
+    void answerGiven(const GivenAnswer& given);
 
 private:
     void chosen();

@@ -69,6 +69,8 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::SaveTactile, "saveTactileFigure", tr("Save for tactile printing..."), {});
     add(Command::SaveAllStages, "saveAllStages", tr("Save all stages..."), {});
     add(Command::SaveLesson, "saveLesson", tr("Save the lesson..."), {});
+    add(Command::Results, "showResults", tr("Results..."), {});
+    add(Command::SaveResults, "saveResults", tr("Save the results..."), {});
     menu->addSeparator();
     // Help and Exit from the keyboard, in the help window too.
     add(Command::Help, "help", tr("Help"), Qt::Key_F1)->setShortcutContext(Qt::ApplicationShortcut);

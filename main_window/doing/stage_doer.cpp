@@ -95,7 +95,9 @@ void StageDoer::askTask(const QString& toldBefore)
 void StageDoer::answer(int chosen)
 {
     if (!tasks.empty() && !segmentOf(tasks.front())) {
-        checked(checkAnswer(tasks.front(), explanation.state().pair, std::size_t(chosen)));
+        const SegmentPair& pair = explanation.state().pair;
+        checked(checkAnswer(tasks.front(), pair, std::size_t(chosen)),
+                taskGiven(tasks.front(), pair, std::size_t(chosen)));
     }
 }
 
@@ -118,7 +120,10 @@ void StageDoer::checkDrawnRectangle()
         return;
     }
     const Task task = tasks.front();
-    const TaskCheck check = checkRectangle(task, explanation.state().pair, sketch->rectangle());
+    const SegmentPair& pair = explanation.state().pair;
+    const BoardRectangle drawn = sketch->rectangle();
+    const TaskCheck check = checkRectangle(task, pair, drawn);
+    const GivenAnswer given = rectangleGiven(task, pair, drawn);
     if (check.right) {
         if (task == Task::RedRectangle) {
             redRectangle = sketch->rectangle();
@@ -126,11 +131,12 @@ void StageDoer::checkDrawnRectangle()
         sketch.reset();
         emit drawingChanged();
     }
-    checked(check);
+    checked(check, given);
 }
 
-void StageDoer::checked(const TaskCheck& check)
+void StageDoer::checked(const TaskCheck& check, const GivenAnswer& given)
 {
+    emit answerGiven(given);
     const QString told = QString::fromStdString(check.told);
     if (!check.right) {
         firstTry = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rectangle_sketch.h"
+#include "results.h"
 #include "stage_tasks.h"
 
 #include <QObject>
@@ -58,6 +59,8 @@ signals:
     void stageDone();
     // A rectangle began or ceased to be drawn on the board.
     void drawingChanged();
+    // Every answer, the wrong tries too, for the session's results.
+    void answerGiven(const GivenAnswer& given);
 
 private:
     void turned(bool on);
@@ -65,7 +68,7 @@ private:
     void answer(int chosen);
     void checkTypedValue(const QString& typed);
     void checkDrawnRectangle();
-    void checked(const TaskCheck& check);
+    void checked(const TaskCheck& check, const GivenAnswer& given);
     void showMe();
     void finishStage(const QString& told);
     void chooseCorner(int corner);

@@ -69,6 +69,7 @@ void StepPredictor::answer(int chosen)
     const ViewerState& state = explanation.state();
     const std::size_t right = rightAnswer(question, state.pair);
     predictions.answered(state.StepState, std::size_t(chosen) == right);
+    emit answerGiven(predictionGiven(question, state.pair, std::size_t(chosen)));
     toldStage = state.StepState;
     const QString told =
         std::size_t(chosen) == right

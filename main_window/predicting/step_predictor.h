@@ -4,6 +4,7 @@
 #pragma once
 
 #include "predictions.h"
+#include "results.h"
 
 #include <QObject>
 #include <optional>
@@ -42,6 +43,8 @@ public:
 signals:
     // The question answered and told: the stage it came before is to be performed.
     void stageAnswered();
+    // Every answer, for the session's results.
+    void answerGiven(const GivenAnswer& given);
 
 private:
     void turned(bool on);
@@ -55,6 +58,6 @@ private:
     Announcer& announcer;
     Predictions predictions;
     std::optional<Question> openQuestion;
-    std::optional<int> toldStage;           // the stage whose answer the predict window tells
+    std::optional<int> toldStage;            // the stage whose answer the predict window tells
     QuestionWindow* predictWindow = nullptr; // made when first asked, or the view first opens
 };

@@ -8,6 +8,7 @@
 #include "form_set_up.h"
 #include "lesson_walk.h"
 #include "pair_undo.h"
+#include "results_keeper.h"
 #include "window_commands.h"
 
 #include <QAction>
@@ -15,9 +16,10 @@
 
 EnabledControls::EnabledControls(const Ui::TForm1& form, FocusParking& focusParking,
                                  WindowCommands& commands, const Explanation& explanation,
-                                 const LessonWalk& walk, const PairUndo& undo)
+                                 const LessonWalk& walk, const PairUndo& undo,
+                                 const ResultsKeeper& results)
     : form(form), focusParking(focusParking), commands(commands), explanation(explanation),
-      walk(walk), undo(undo), moveEndsCommand(*commands.action(Command::MoveEnds))
+      walk(walk), undo(undo), results(results), moveEndsCommand(*commands.action(Command::MoveEnds))
 {
 }
 
@@ -39,5 +41,6 @@ void EnabledControls::reapply()
     }
     commands.offer({controls, explanation.canStepBack(), explanation.canRestart(), walk.hasNext(),
                     walk.hasPrevious(), !walk.lesson().empty(),
-                    commands.chosenChallenge().has_value(), undo.canUndo(), undo.canRedo()});
+                    commands.chosenChallenge().has_value(), undo.canUndo(), undo.canRedo(),
+                    !results.empty()});
 }

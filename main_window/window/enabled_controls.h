@@ -9,6 +9,7 @@ class Explanation;
 class FocusParking;
 class LessonWalk;
 class PairUndo;
+class ResultsKeeper;
 class QAction;
 class WindowCommands;
 struct EnableRule;
@@ -26,7 +27,8 @@ class EnabledControls
 {
 public:
     EnabledControls(const Ui::TForm1& form, FocusParking& focusParking, WindowCommands& commands,
-                    const Explanation& explanation, const LessonWalk& walk, const PairUndo& undo);
+                    const Explanation& explanation, const LessonWalk& walk, const PairUndo& undo,
+                    const ResultsKeeper& results);
 
     // The controls after a row of the enable table, shown.
     void apply(const EnableRule& rule);
@@ -40,6 +42,7 @@ private:
     const Explanation& explanation;
     const LessonWalk& walk;
     const PairUndo& undo;
+    const ResultsKeeper& results;
     const QAction& moveEndsCommand;
     ControlStates controls;
 };

@@ -20,6 +20,7 @@
 #include "pair_undo.h"
 #include "presentation_mode.h"
 #include "random_pair.h"
+#include "results_keeper.h"
 #include "stage_doer.h"
 #include "status_line.h"
 #include "step_predictor.h"
@@ -43,8 +44,9 @@ TForm1::TForm1(QWidget* parent)
     lessons = new LessonCommands(*this, *commands);
     const LessonWalk& walk = lessons->walk();
     pairUndo = new PairUndo(*explanation, this);
+    results = new ResultsKeeper(*this, walk);
     enabled = std::make_unique<EnabledControls>(*ui, focusParking, *commands, *explanation, walk,
-                                                *pairUndo);
+                                                *pairUndo, *results);
     views =
         new ExplanationViews(*ui->Label16, *ui->Bevel1, *ui->Image1, *commands, *explanation, walk);
     exchange = std::make_unique<BoardExchange>(*this, *ui->Image1);
@@ -53,7 +55,7 @@ TForm1::TForm1(QWidget* parent)
     predictor = new StepPredictor(*this, *explanation, *commands, *announcer);
     // After the move mode, so that a rectangle being drawn takes the board's pointer first.
     doer = new StageDoer(*this, *ui->Image1, *explanation, *commands, *announcer);
-    new ChallengeChecker(*this, *explanation, *commands, *announcer);
+    challenges = new ChallengeChecker(*this, *explanation, *commands, *announcer);
     figureSaves = new FigureSaves(*this, *ui->Image1, *exchange, *explanation, walk, *commands);
     presentation = new PresentationMode(*this, *ui->Image1, *commands, *explanation, walk);
     followTheExplanation();
@@ -156,6 +158,16 @@ void TForm1::connectCommands()
     connect(commands->action(Command::Undo), &QAction::triggered, pairUndo, &PairUndo::undo);
     connect(commands->action(Command::Redo), &QAction::triggered, pairUndo, &PairUndo::redo);
     connect(pairUndo, &PairUndo::canUndoOrRedoChanged, this, &TForm1::showWhatCanBeDone);
+    // Every answer the learner gives, kept for the session's results.
+    connect(predictor, &StepPredictor::answerGiven, results, &ResultsKeeper::add);
+    connect(doer, &StageDoer::answerGiven, results, &ResultsKeeper::add);
+    connect(challenges, &ChallengeChecker::answerGiven, results, &ResultsKeeper::add);
+    connect(results, &ResultsKeeper::added, this, &TForm1::showWhatCanBeDone);
+    connect(results, &ResultsKeeper::saved, announcer, &Announcer::saySaved);
+    connect(commands->action(Command::Results), &QAction::triggered, results,
+            &ResultsKeeper::showWindow);
+    connect(commands->action(Command::SaveResults), &QAction::triggered, results,
+            &ResultsKeeper::save);
     connect(pairUndo, &PairUndo::shownAgain, this, &TForm1::sayShownAgain);
     connect(&moveMode->endMover(), &EndMover::moveRunEnded, pairUndo, &PairUndo::endMoveRun);
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
@@ -181,7 +193,13 @@ void TForm1::setSaveFileNameSource(std::function<QString()> source)
 {
     exchange->setSaveFileNameSource(source);
     figureSaves->setSaveFileNameSource(source);
+    results->setSaveFileNameSource(source);
     lessons->files().setSaveFileNameSource(std::move(source));
+}
+
+void TForm1::setLearnerNameSource(std::function<std::optional<QString>()> source)
+{
+    results->setLearnerNameSource(std::move(source));
 }
 
 void TForm1::setOpenFileNameSource(std::function<QString()> source)

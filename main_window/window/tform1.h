@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,9 @@ class FigureSaves;
 class LessonCommands;
 class MoveMode;
 class PresentationMode;
+class ChallengeChecker;
 class PairUndo;
+class ResultsKeeper;
 class StageDoer;
 class StepPredictor;
 class WindowCommands;
@@ -59,6 +62,8 @@ public:
     // default a file dialog. Empty: nowhere, nothing.
     void setSaveFileNameSource(std::function<QString()> source);
     void setOpenFileNameSource(std::function<QString()> source);
+    // The learner's name for the results saved, in place of asking: for tests.
+    void setLearnerNameSource(std::function<std::optional<QString>()> source);
     // The pair in the coordinate fields, drawn as Construct draws it, its explanation begun at
     // Step1.
     void definePair(const SegmentPair& pair);
@@ -112,6 +117,8 @@ private:
     StepPredictor* predictor = nullptr;
     StageDoer* doer = nullptr;
     PairUndo* pairUndo = nullptr;
+    ChallengeChecker* challenges = nullptr;
+    ResultsKeeper* results = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
 };

@@ -83,6 +83,44 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$vantrel" -style
 
 # A lesson file, and a file that is none: the window opens either way, and tells what went wrong.
 printf '100 100 200 200 50 220 150 80 Crossing\n' >"$work/lesson.txt"
+
+# A class's results files summed without a display: a line a part of the test, then the pairs
+# most often wrong; a file that is none is named with its line, and the others still count.
+header='time,learner,pair,case,part,kind,question,answer,right_answer,right,answer_key,right_answer_key'
+row() { # pair part right
+  printf '2027-01-02T09:00:00,"Ana, 9b",%s,,%s,prediction,q,a,r,%s,k,k\r\n' "$1" "$2" "$3"
+}
+{
+  echo "$header"
+  row "100 100 200 200 50 220 150 80" first-inequality yes
+  row "100 100 200 200 50 220 150 80" verdict no
+} >"$work/ana.csv"
+{
+  echo "$header"
+  row "10 10 20 20 30 10 40 20" first-inequality no
+  row "100 100 200 200 50 220 150 80" verdict no
+} >"$work/ben.csv"
+{
+  echo "$header"
+  row "10 10 20 20 30 10 40 20" rectangles yes
+} >"$work/cai.csv"
+status=0
+without_display --summary "$work/ana.csv" "$work/ben.csv" "$work/cai.csv" "$work/lesson.txt" ||
+  status=$?
+[[ $status -eq 1 ]] || fail "--summary with a file that is none ended with $status"
+expected=$(printf '%s\n' "First inequality: 1 of 2 right" "Second inequality: 0 of 0 right" \
+  "Rectangles: 1 of 1 right" "Verdict: 0 of 2 right" "Challenges: 0 of 0 right" \
+  "The pairs most often answered wrong:" "  2 times wrong: 100 100 200 200 50 220 150 80" \
+  "  1 time wrong: 10 10 20 20 30 10 40 20")
+[[ "$(cat "$work/out")" == "$expected" ]] || fail "--summary printed: $(cat "$work/out")"
+[[ "$(cat "$work/err")" == "vantrel: $work/lesson.txt, line 1: this is not a results file: its first line is not the header of one." ]] ||
+  fail "--summary said of the lesson: $(cat "$work/err")"
+status=0
+without_display --summary "$work/ana.csv" || status=$?
+[[ $status -eq 0 ]] || fail "--summary of one file ended with $status: $(cat "$work/err")"
+status=0
+without_display --summary || status=$?
+[[ $status -eq 2 ]] || fail "--summary of no file ended with $status"
 for file in "$work/lesson.txt" "$work/missing.txt"; do
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$vantrel" -platform offscreen "$file" \

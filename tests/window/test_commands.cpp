@@ -39,10 +39,10 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     QTest::addColumn<Steps>("done");
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList always{"namesAndVectors", "numbersWindow",     "presentation", "moveEnds",
-                             "predict",         "doEachStep",        "challenges",   "copyFigure",
-                             "saveFigure",      "saveTactileFigure", "help",         "exit",
-                             "openMenu"};
+    const QStringList always{
+        "namesAndVectors", "numbersWindow", "presentation", "moveEnds",   "predict",
+        "doEachStep",      "challenges",    "copyFigure",   "saveFigure", "saveTactileFigure",
+        "showResults",     "help",          "exit",         "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
     // Each pair defined joins the lesson that Save the lesson writes, and can be taken back; a pair
     // shown has stages to save.
@@ -111,12 +111,14 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
         action(form, "challenges")->menu()->actions().front()->trigger();
     }) << defined + QStringList{"checkChallenge", buttons::random, buttons::construct,
                                 buttons::clear,   buttons::step,   "step"};
-    QTest::newRow("a step, then Clear") << Steps([](TForm1& form) {
-        constructPair(form, pairs::typedDefaults);
-        step(form);
-        clickButton(button(form, buttons::clear));
-    }) << defining + QStringList{"saveLesson", "undoPair", "Image1", buttons::random,
-                                 buttons::construct};
+    QTest::newRow("a step, then Clear")
+        << Steps([](TForm1& form) {
+               constructPair(form, pairs::typedDefaults);
+               step(form);
+               clickButton(button(form, buttons::clear));
+           })
+        << defining +
+               QStringList{"saveLesson", "undoPair", "Image1", buttons::random, buttons::construct};
 }
 
 void TestCommands::offeredJustWhenTheyMayBeGiven()

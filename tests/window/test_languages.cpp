@@ -304,6 +304,8 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Save for tactile printing...",
                        "Save all stages...",
                        "Save the lesson...",
+                       "Results...",
+                       "Save the results...",
                        "Help",
                        "Exit",
                        "Menu"}
@@ -372,6 +374,8 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Für taktilen Druck speichern...",
                        "Alle Stufen speichern...",
                        "Lektion speichern...",
+                       "Ergebnisse...",
+                       "Ergebnisse speichern...",
                        "Hilfe",
                        "Beenden",
                        "Menü"}
@@ -439,6 +443,8 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Enregistrer pour l’impression en relief...",
                        "Enregistrer toutes les étapes...",
                        "Enregistrer la leçon...",
+                       "Résultats...",
+                       "Enregistrer les résultats...",
                        "Aide",
                        "Quitter",
                        "Menu"}

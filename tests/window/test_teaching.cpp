@@ -642,6 +642,8 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
                                    "Save for tactile printing...",
                                    "Save all stages...",
                                    "Save the lesson...",
+                                   "Results...",
+                                   "Save the results...",
                                    "Help F1",
                                    "Exit Ctrl+Q"}));
     menu->close();
