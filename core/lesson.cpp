@@ -215,6 +215,15 @@ LessonReading lessonFromText(std::string_view text)
             lesson.add({kept, ending, {}});
             continue;
         }
+        if (const SettingLine setting = readSetting(line, lesson.lessonSettings);
+            setting.isSetting) {
+            // Kept as it came, so that Save the lesson writes it back.
+            if (!setting.problem.empty()) {
+                reading.problems.push_back({number, setting.problem});
+            }
+            lesson.add({kept, ending, {}});
+            continue;
+        }
         if (startsWithWord(line, titleTag)) {
             lesson.lessonTitle = std::string(trimmed(line.substr(titleTag.size())));
             lesson.add({kept, ending, {}});

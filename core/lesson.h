@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "lesson_settings.h"
 #include "segment_pair.h"
 
 #include <cstddef>
@@ -29,8 +30,9 @@ struct LessonReading;
 
 // A sequence of pairs for a class, as a plain text file holds it: one pair a line, the eight
 // numbers as a paste takes them, optionally followed by the pair's name. A line "Title: ..." names
-// the lesson; blank lines, lines starting with # and a spreadsheet's header row (a line whose first
-// word is x1, before the first pair) are passed over.
+// the lesson, and lines "Modes: ..." and "Challenge: ..." set the room it opens in
+// (LessonSettings); blank lines, lines starting with # and a spreadsheet's header row (a line whose
+// first word is x1, before the first pair) are passed over.
 //
 // Every line read is kept as it came, the ones that give no pair among them, so that the lesson
 // is written back byte for byte with only the pairs added since.
@@ -41,6 +43,7 @@ public:
     static Lesson begun();
 
     const std::string& title() const { return lessonTitle; }
+    const LessonSettings& settings() const { return lessonSettings; }
     std::size_t size() const { return pairLines.size(); }
     bool empty() const { return pairLines.empty(); }
     const LessonPair& at(std::size_t index) const { return *lines[pairLines[index]].pair; }
@@ -63,6 +66,7 @@ private:
     void add(Line line);
 
     std::string lessonTitle;
+    LessonSettings lessonSettings;
     std::vector<Line> lines;
     std::vector<std::size_t> pairLines; // the lines that give pairs, in order
     std::string lineEnd = "\n";         // for the lines added: the file's own

@@ -3,6 +3,8 @@
 
 #include "lesson_walk.h"
 
+#include "translation.h"
+
 void LessonWalk::open(Lesson lesson)
 {
     walked = std::move(lesson);
@@ -63,4 +65,14 @@ std::string LessonWalk::nameOf(const SegmentPair& shown) const
 std::string LessonWalk::caseOf(const SegmentPair& shown) const
 {
     return placeOf(shown).value_or(nameOf(shown));
+}
+
+std::string LessonWalk::titled(const std::string& text) const
+{
+    const std::string& title = walked.title();
+    if (!opened || title.empty()) {
+        return text;
+    }
+    //: The lesson's title, then a pair's place in it or its name, as "The cases, 3 of 8: the T".
+    return text.empty() ? title : filledIn(translate("LessonWalk", "%1, %2"), {title, text});
 }

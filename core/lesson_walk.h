@@ -39,6 +39,9 @@ public:
     std::string nameOf(const SegmentPair& shown) const;
     // Its place where it has one, else its name: what the class is told the pair is.
     std::string caseOf(const SegmentPair& shown) const;
+    // The text after the opened lesson's title, where it has one: "The cases, 3 of 8: the T";
+    // the title alone for an empty text, and the text alone for a lesson without a title.
+    std::string titled(const std::string& text) const;
 
 private:
     bool isAt(const SegmentPair& shown) const;

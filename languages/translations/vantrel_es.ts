@@ -75,6 +75,11 @@
         <source>Redone: %1.</source>
         <translation>Rehecho: %1.</translation>
     </message>
+    <message>
+        <source>Lesson: %1. %2</source>
+        <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
+        <translation>Lección: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -443,6 +448,14 @@
     </message>
 </context>
 <context>
+    <name>FigureSaves</name>
+    <message>
+        <source>Lesson: %1. %2</source>
+        <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
+        <translation>Lección: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
@@ -558,6 +571,35 @@
             <numerusform>%n par que la clase añadió a esta lección no está guardado. ¿Guardar la lección antes de abrir otra?</numerusform>
             <numerusform>%n pares que la clase añadió a esta lección no están guardados. ¿Guardar la lección antes de abrir otra?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a mode; the modes are names, numbers, predict, do and presentation.</source>
+        <extracomment>A lesson&apos;s line of modes names one that is none; keep the words of the modes as they are: a lesson file says them in English in every language.</extracomment>
+        <translation>«%1» no es un modo; los modos son names, numbers, predict, do y presentation.</translation>
+    </message>
+    <message>
+        <source>predict and do are one at a time: name one of them.</source>
+        <translation>predict y do van de uno en uno: nombre solo uno.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a challenge; the challenges are crossing, first-rules-out, both-hold-apart, only-second-rules-out, touching, t, collinear-overlapping, collinear-apart and parallel-apart.</source>
+        <extracomment>Keep the challenges&apos; words as they are: a lesson file says them in English.</extracomment>
+        <translation>«%1» no es un reto; los retos son crossing, first-rules-out, both-hold-apart, only-second-rules-out, touching, t, collinear-overlapping, collinear-apart y parallel-apart.</translation>
+    </message>
+    <message>
+        <source>A lesson sets one challenge; this is a second.</source>
+        <translation>Una lección plantea un solo reto; este es un segundo.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWalk</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The lesson&apos;s title, then a pair&apos;s place in it or its name, as &quot;The cases, 3 of 8: the T&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

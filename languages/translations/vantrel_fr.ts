@@ -75,6 +75,11 @@
         <source>Redone: %1.</source>
         <translation>Rétabli&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Lesson: %1. %2</source>
+        <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
+        <translation>Leçon&#xa0;: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>
@@ -443,6 +448,14 @@
     </message>
 </context>
 <context>
+    <name>FigureSaves</name>
+    <message>
+        <source>Lesson: %1. %2</source>
+        <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
+        <translation>Leçon&#xa0;: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source># A Vantrel lesson: a pair a line, x1 y1 x2 y2 x3 y3 x4 y4 and its name.</source>
@@ -558,6 +571,35 @@
             <numerusform>%n paire ajoutée à cette leçon par la classe n’est pas enregistrée. Enregistrer la leçon avant d’en ouvrir une autre&#x202f;?</numerusform>
             <numerusform>%n paires ajoutées à cette leçon par la classe ne sont pas enregistrées. Enregistrer la leçon avant d’en ouvrir une autre&#x202f;?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a mode; the modes are names, numbers, predict, do and presentation.</source>
+        <extracomment>A lesson&apos;s line of modes names one that is none; keep the words of the modes as they are: a lesson file says them in English in every language.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un mode&#x202f;; les modes sont names, numbers, predict, do et presentation.</translation>
+    </message>
+    <message>
+        <source>predict and do are one at a time: name one of them.</source>
+        <translation>predict et do vont l’un sans l’autre&#xa0;: nommez-en un seul.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a challenge; the challenges are crossing, first-rules-out, both-hold-apart, only-second-rules-out, touching, t, collinear-overlapping, collinear-apart and parallel-apart.</source>
+        <extracomment>Keep the challenges&apos; words as they are: a lesson file says them in English.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un défi&#x202f;; les défis sont crossing, first-rules-out, both-hold-apart, only-second-rules-out, touching, t, collinear-overlapping, collinear-apart et parallel-apart.</translation>
+    </message>
+    <message>
+        <source>A lesson sets one challenge; this is a second.</source>
+        <translation>Une leçon pose un seul défi&#x202f;; celui-ci est un second.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWalk</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The lesson&apos;s title, then a pair&apos;s place in it or its name, as &quot;The cases, 3 of 8: the T&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,14 @@ void Announcer::sayShownAgain(bool undone, const std::optional<SegmentPair>& pai
     say(undone ? tr("Undone: %1.").arg(shown) : tr("Redone: %1.").arg(shown));
 }
 
+void Announcer::sayLessonOpened(const std::string& title, const SegmentPair& pair,
+                                std::string_view caseName)
+{
+    const QString first = QString::fromStdString(pairInWords(pair, caseName));
+    //: A lesson opened: %1 is its title, %2 its first pair with its place.
+    say(title.empty() ? first : tr("Lesson: %1. %2").arg(QString::fromStdString(title), first));
+}
+
 void Announcer::sayBoardCleared()
 {
     say(tr("Board cleared. Type a pair into the fields and press Construct, or press Random, or "

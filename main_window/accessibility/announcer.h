@@ -30,6 +30,9 @@ public:
     // "first segment from 100, 100 to 200, 200; ...", after an example's name where it has one.
     void sayPair(const SegmentPair& pair, std::string_view caseName = {});
     void sayBoardCleared();
+    // A lesson opened: its title, where it has one, then its first pair with its place.
+    void sayLessonOpened(const std::string& title, const SegmentPair& pair,
+                         std::string_view caseName);
     // Undo or redo showed the pair again, with its case, or the board cleared.
     void sayShownAgain(bool undone, const std::optional<SegmentPair>& pair,
                        std::string_view caseName);

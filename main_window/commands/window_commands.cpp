@@ -181,6 +181,16 @@ bool WindowCommands::learnerAnswersFirst() const
     return action(Command::Predict)->isChecked() || action(Command::DoEachStep)->isChecked();
 }
 
+void WindowCommands::chooseChallenge(Challenge challenge)
+{
+    for (QAction* entry : challengeChoice->actions()) {
+        if (entry->data().toInt() == static_cast<int>(challenge)) {
+            entry->setChecked(true);
+            emit challengeChosen();
+        }
+    }
+}
+
 std::optional<Challenge> WindowCommands::chosenChallenge() const
 {
     const QAction* chosen = challengeChoice->checkedAction();

@@ -47,6 +47,8 @@ public:
     bool learnerAnswersFirst() const;
     // The challenge checked in the Challenges submenu, if any.
     std::optional<Challenge> chosenChallenge() const;
+    // The challenge checked, as if chosen from the menu: a lesson's.
+    void chooseChallenge(Challenge challenge);
     // Offers each command just when it may be given.
     void offer(const WindowSituation& situation);
     // The window's menu at a point on the screen, over the window of the widget it was asked

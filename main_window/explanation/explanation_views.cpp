@@ -46,6 +46,12 @@ void ExplanationViews::follow()
     board.setFigure(shownPair ? figureInWords(*shownPair, shownExplained()) : FigureInWords{});
 }
 
+// The numbers window's title: the pair's place after the lesson's title.
+QString ExplanationViews::titledPlace() const
+{
+    return place.isEmpty() ? place : QString::fromStdString(walk.titled(place.toStdString()));
+}
+
 Explained ExplanationViews::shownExplained() const
 {
     return explanation.toldAsShown(commands.learnerAnswersFirst());
@@ -63,7 +69,7 @@ void ExplanationViews::toggleNumbersWindow()
         connect(numbersWindow, &QDialog::finished, this,
                 [this] { numbersCommand.setChecked(false); });
         numbersWindow->setNumbers(numbers);
-        numbersWindow->setPlace(place);
+        numbersWindow->setPlace(titledPlace());
     }
     numbersCommand.setChecked(true);
     numbersWindow->openBesideMainWindow();
@@ -108,7 +114,7 @@ void ExplanationViews::showNumbers()
     statusLine.setAccessibleDescription(added);
     if (numbersWindow != nullptr) {
         numbersWindow->setNumbers(numbers);
-        numbersWindow->setPlace(place);
+        numbersWindow->setPlace(titledPlace());
     }
     // Qt leaves a shown tooltip's text as it was, and Step pressed from the keyboard leaves the
     // tooltip shown: it takes the new numbers here.

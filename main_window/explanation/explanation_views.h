@@ -47,6 +47,7 @@ private:
     // F2: the numbers window opened or closed.
     void toggleNumbersWindow();
     Explained shownExplained() const;
+    QString titledPlace() const;
     void showNumbers();
     void showNotesOnTheBoard();
 

@@ -43,6 +43,7 @@ void LessonCommands::open(const Lesson& lesson)
     lessonWalk.open(lesson);
     const LessonPair first = lessonWalk.lesson().at(0);
     emit pairChosen(first);
+    emit lessonOpened(lessonWalk.lesson());
 }
 
 void LessonCommands::openFromDialog()

@@ -37,6 +37,8 @@ public:
 signals:
     // A copy of the lesson's pair, for the window to define; the walk is at it already.
     void pairChosen(const LessonPair& pair);
+    // A lesson opened, at its first pair, which has been chosen: the room it sets is to be set.
+    void lessonOpened(const Lesson& lesson);
     void saved(const QString& fileName);
     void dialogClosed();
 

@@ -24,7 +24,10 @@ PresentationMode::PresentationMode(QWidget& mainWindow, const Board& board,
 void PresentationMode::follow()
 {
     const std::optional<SegmentPair> shown = explanation.shownPair();
-    caseName = QString::fromStdString(shown ? walk.caseOf(*shown) : "");
+    // The lesson's title above the pair, while the pair is the lesson's.
+    caseName = QString::fromStdString(
+        shown ? (walk.placeOf(*shown) ? walk.titled(walk.caseOf(*shown)) : walk.caseOf(*shown))
+              : "");
     stepMessage = QString::fromStdString(explanation.status());
     if (window != nullptr) {
         window->showCase(caseName, stepMessage);

@@ -48,8 +48,17 @@ FigureCaption FigureSaves::shownCaption() const
     if (!shown) {
         return figureCaption({}, std::nullopt, {}, board.figure().description);
     }
-    return figureCaption(walk.nameOf(*shown), explanation.told().stagesDone, explanation.status(),
-                         board.figure().description);
+    FigureCaption caption = figureCaption(walk.nameOf(*shown), explanation.told().stagesDone,
+                                          explanation.status(), board.figure().description);
+    const std::string& title = walk.lesson().title();
+    if (walk.placeOf(*shown) && !title.empty()) {
+        //: A saved figure's description: %1 is the lesson's title, %2 what the figure shows.
+        caption.description =
+            tr("Lesson: %1. %2")
+                .arg(QString::fromStdString(title), QString::fromStdString(caption.description))
+                .toStdString();
+    }
+    return caption;
 }
 
 // For a worksheet: a figure of every stage of the pair's explanation, with the names and vectors

@@ -14,6 +14,7 @@
 #include "explanation.h"
 #include "explanation_views.h"
 #include "figure_saves.h"
+#include "lesson.h"
 #include "form_set_up.h"
 #include "lesson_commands.h"
 #include "move_mode.h"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <array>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), randomPairSource(clockSeededRandomPair)
@@ -150,6 +152,7 @@ void TForm1::connectCommands()
         sayDefined();
     });
     connect(lessons, &LessonCommands::saved, announcer, &Announcer::saySaved);
+    connect(lessons, &LessonCommands::lessonOpened, this, &TForm1::setTheLessonsRoom);
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
@@ -320,6 +323,33 @@ void TForm1::define(const SegmentPair& pair, Explanation::Defined how, const std
     lessons->addDefined({pair, name});
     explanation->define(pair, how);
     sayDefined();
+}
+
+// The modes a lesson names on and the others off, the challenge it sets chosen, and its title said
+// before its first pair.
+void TForm1::setTheLessonsRoom(const Lesson& lesson)
+{
+    const LessonSettings& settings = lesson.settings();
+    if (settings.modes) {
+        const std::array<std::pair<LessonMode, Command>, 5> modes{{
+            {LessonMode::NamesAndVectors, Command::NamesAndVectors},
+            {LessonMode::NumbersWindow, Command::NumbersWindow},
+            {LessonMode::Predict, Command::Predict},
+            {LessonMode::DoEachStep, Command::DoEachStep},
+            {LessonMode::Presentation, Command::Presentation},
+        }};
+        for (const auto& [mode, command] : modes) {
+            QAction* action = commands->action(command);
+            if (action->isChecked() != settings.names(mode)) {
+                action->trigger();
+            }
+        }
+    }
+    if (settings.challenge) {
+        commands->chooseChallenge(*settings.challenge);
+    }
+    const SegmentPair& pair = explanation->state().pair;
+    announcer->sayLessonOpened(lesson.title(), pair, lessons->walk().caseOf(pair));
 }
 
 // Undo or redo showed a pair again, which the fields show too, or the board cleared.

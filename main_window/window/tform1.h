@@ -11,8 +11,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Announcer;
@@ -24,6 +24,7 @@ class LessonCommands;
 class MoveMode;
 class PresentationMode;
 class ChallengeChecker;
+class Lesson;
 class PairUndo;
 class ResultsKeeper;
 class StageDoer;
@@ -98,6 +99,7 @@ private:
     void define(const SegmentPair& pair, Explanation::Defined how, const std::string& name = {});
     void sayDefined();
     void sayShownAgain(bool undone);
+    void setTheLessonsRoom(const Lesson& lesson);
     void showWhatCanBeDone();
     void showWhetherTheBoardTakesPoints();
 

@@ -55,6 +55,8 @@ private slots:
     void beginsALessonOfItsOwn();
     void saysThePlace();
     void theExampleLessonHoldsTheExamples();
+    void readsTheRoomItSets_data();
+    void readsTheRoomItSets();
 };
 
 void TestLessonRules::readsItsLines_data()
@@ -228,6 +230,78 @@ void TestLessonRules::theExampleLessonHoldsTheExamples()
         QCOMPARE(QString::fromStdString(reading.lesson.at(i).name),
                  QString::fromLatin1(examplePairs[i].name));
     }
+}
+
+Q_DECLARE_METATYPE(LessonMode)
+
+// Lines of settings, each kept as it came; a bad one is reported by its line and sets nothing.
+void TestLessonRules::readsTheRoomItSets_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("modesNamed");
+    QTest::addColumn<QList<LessonMode>>("modes");
+    QTest::addColumn<int>("challenge");   // -1: none
+    QTest::addColumn<QString>("problem"); // on line 2, after the title
+    QTest::newRow("none") << "" << false << QList<LessonMode>{} << -1 << "";
+    QTest::newRow("modes") << "Modes: names, numbers, predict, presentation\n"
+                           << true
+                           << QList<LessonMode>{LessonMode::NamesAndVectors,
+                                                LessonMode::NumbersWindow, LessonMode::Predict,
+                                                LessonMode::Presentation}
+                           << -1 << "";
+    QTest::newRow("modes in capitals")
+        << "MODES:  Do ,Names\n"
+        << true << QList<LessonMode>{LessonMode::DoEachStep, LessonMode::NamesAndVectors} << -1
+        << "";
+    QTest::newRow("every mode off") << "Modes:\n" << true << QList<LessonMode>{} << -1 << "";
+    QTest::newRow("an unknown mode")
+        << "Modes: names, colour\n"
+        << false << QList<LessonMode>{} << -1
+        << "\"colour\" is not a mode; the modes are names, numbers, predict, do and presentation.";
+    QTest::newRow("predict and do") << "Modes: predict, do\n"
+                                    << false << QList<LessonMode>{} << -1
+                                    << "predict and do are one at a time: name one of them.";
+    QTest::newRow("a challenge") << "Challenge: touching\n"
+                                 << false << QList<LessonMode>{} << int(Challenge::TouchingAtAnEnd)
+                                 << "";
+    QTest::newRow("a T") << "challenge: T\n"
+                         << false << QList<LessonMode>{} << int(Challenge::T) << "";
+    QTest::newRow("an unknown challenge")
+        << "Challenge: square\n"
+        << false << QList<LessonMode>{} << -1
+        << "\"square\" is not a challenge; the challenges are crossing, first-rules-out, "
+           "both-hold-apart, only-second-rules-out, touching, t, collinear-overlapping, "
+           "collinear-apart and parallel-apart.";
+    QTest::newRow("two challenges") << "Challenge: crossing\nChallenge: t\n"
+                                    << false << QList<LessonMode>{} << int(Challenge::Crossing)
+                                    << "A lesson sets one challenge; this is a second.";
+}
+
+void TestLessonRules::readsTheRoomItSets()
+{
+    QFETCH(QString, settings);
+    QFETCH(bool, modesNamed);
+    QFETCH(QList<LessonMode>, modes);
+    QFETCH(int, challenge);
+    QFETCH(QString, problem);
+    const std::string text =
+        "Title: Rooms\n" + settings.toStdString() + "100 100 200 200 50 220 150 80 Crossing\n";
+    const LessonReading reading = lessonFromText(text);
+    const LessonSettings& read = reading.lesson.settings();
+    QCOMPARE(read.modes.has_value(), modesNamed);
+    if (read.modes) {
+        QCOMPARE(QList<LessonMode>(read.modes->begin(), read.modes->end()), modes);
+    }
+    QCOMPARE(read.challenge ? int(*read.challenge) : -1, challenge);
+    QCOMPARE(reading.lesson.size(), std::size_t(1)); // the pair read all the same
+    if (problem.isEmpty()) {
+        QVERIFY(reading.problems.empty());
+    } else {
+        QCOMPARE(reading.problems.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(reading.problems.front().reason), problem);
+        QCOMPARE(reading.problems.front().line, settings.count('\n') + 1);
+    }
+    QCOMPARE(reading.lesson.text(), text); // Save the lesson writes the settings back
 }
 
 QTEST_APPLESS_MAIN(TestLessonRules)

@@ -6,6 +6,8 @@
 #include "form_driver.h"
 #include "main_window_fixture.h"
 #include "numbers_window.h"
+#include "presentation_window.h"
+#include "question_window.h"
 #include "spin_edit.h"
 #include "start_up.h"
 
@@ -49,6 +51,7 @@ class TestLessonCommands : public MainWindowFixture
 
 private slots:
     void opensALessonAtItsFirstPair();
+    void opensInTheRoomTheLessonSets();
     void walksToTheNextAndThePreviousPair();
     void writesBackWhatItOpened();
     void addsAPairOfTheClassAfterTheOneShown();
@@ -72,6 +75,34 @@ private:
 
     QTemporaryDir folder;
 };
+
+// The modes named on and the others off, the challenge chosen, the title above the pair in the
+// presentation view; a bad setting is told as a bad line is.
+void TestLessonCommands::opensInTheRoomTheLessonSets()
+{
+    openLesson(lessonFile("Title: The T\nModes: names, do, presentation\nChallenge: t\n"
+                          "Modes: colour\n100 100 200 100 150 100 150 200 A T\n"
+                          "60 200 160 100 160 100 300 180 Touching\n"));
+    QCOMPARE(messageText(), "Of " + folder.filePath("lesson.txt") +
+                                ", 2 pairs are open; these lines give none:\n"
+                                "Line 4: \"colour\" is not a mode; the modes are names, numbers, "
+                                "predict, do and presentation.");
+    for (const char* on : {"namesAndVectors", "doEachStep", "presentation"}) {
+        QVERIFY2(action(*form, on)->isChecked(), on);
+    }
+    for (const char* off : {"numbersWindow", "predict"}) {
+        QVERIFY2(!action(*form, off)->isChecked(), off);
+    }
+    QCOMPARE(form->findChild<QuestionWindow*>("challengeWindow")->question(),
+             QString("A T: one end on the other segment"));
+    const auto* view = form->findChild<PresentationWindow*>();
+    QVERIFY(view != nullptr && view->isVisible());
+    const QList<QLabel*> labels =
+        view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.front()->text(), QString("The T, 1 of 2: A T")); // above the board
+    action(*form, "presentation")->trigger();
+}
 
 QString TestLessonCommands::lessonFile(const QByteArray& contents, const char* name)
 {
@@ -116,11 +147,13 @@ void TestLessonCommands::opensALessonAtItsFirstPair()
     QCOMPARE(form->state().pair, pairs::typedDefaults);
     QCOMPARE(form->state().StepState, 1);
     QCOMPARE(labelText(*form, "Label16"), QString());
-    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 Three cases, 1 of 3: Crossing"));
     QVERIFY2(statusDescription().startsWith("1 of 3: Crossing"), qPrintable(statusDescription()));
     settle();
-    QCOMPARE(said(*form), QStringLiteral("1 of 3: Crossing: first segment from 100, 100 to 200, "
-                                         "200; second segment from 50, 220 to 150, 80"));
+    QCOMPARE(said(*form),
+             QStringLiteral("Lesson: Three cases. 1 of 3: Crossing: first segment from 100, 100 to "
+                            "200, 200; second segment from 50, 220 to 150, 80"));
     QVERIFY(action(*form, "nextPair")->isEnabled());
     QVERIFY(!action(*form, "previousPair")->isEnabled());
     QCOMPARE(messageText(), QString());
@@ -128,7 +161,8 @@ void TestLessonCommands::opensALessonAtItsFirstPair()
     // The place goes with the first step, and the title keeps it.
     clickButton(button(*form, buttons::step));
     QVERIFY(!statusDescription().contains("1 of 3"));
-    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 1 of 3: Crossing"));
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 Three cases, 1 of 3: Crossing"));
 }
 
 void TestLessonCommands::walksToTheNextAndThePreviousPair()
@@ -144,7 +178,7 @@ void TestLessonCommands::walksToTheNextAndThePreviousPair()
     QCOMPARE(field(*form, "SpinEdit3")->value(), 30);
     QVERIFY(hasDotAt(boardPixels(*form), {40, 20}));
     QCOMPARE(numbersWindowTitle(),
-             QStringLiteral("Numbers of the test \u2013 2 of 3: Side by side"));
+             QStringLiteral("Numbers of the test \u2013 Three cases, 2 of 3: Side by side"));
     settle();
     QVERIFY(said(*form).startsWith("2 of 3: Side by side: first segment from 10, 10"));
 
@@ -153,7 +187,8 @@ void TestLessonCommands::walksToTheNextAndThePreviousPair()
     QVERIFY(qobject_cast<QTextEdit*>(QApplication::focusWidget()) != nullptr);
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     QCOMPARE(form->state().pair, pairs::collinearApart);
-    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 3 of 3"));
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 Three cases, 3 of 3"));
     QVERIFY(!action(*form, "nextPair")->isEnabled());
     pressKey(Qt::CTRL | Qt::Key_PageDown); // at the end: nothing
     QCOMPARE(form->state().pair, pairs::collinearApart);
@@ -194,11 +229,12 @@ void TestLessonCommands::addsAPairOfTheClassAfterTheOneShown()
     QString path = lessonFile(threeCases);
     openLesson(path);
     constructPair(*form, {{60, 200}, {160, 100}, {160, 100}, {300, 180}}); // from the class
-    QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test \u2013 2 of 4"));
+    QCOMPARE(numbersWindowTitle(),
+             QStringLiteral("Numbers of the test \u2013 Three cases, 2 of 4"));
     pressKey(Qt::CTRL | Qt::Key_PageDown);
     QCOMPARE(form->state().pair, sideBySide);
     QCOMPARE(numbersWindowTitle(),
-             QStringLiteral("Numbers of the test \u2013 3 of 4: Side by side"));
+             QStringLiteral("Numbers of the test \u2013 Three cases, 3 of 4: Side by side"));
 
     // A moved end makes a pair that is not the lesson's: its place goes.
     action(*form, "moveEnds")->trigger();
