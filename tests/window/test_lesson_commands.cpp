@@ -51,6 +51,7 @@ class TestLessonCommands : public MainWindowFixture
 
 private slots:
     void opensALessonAtItsFirstPair();
+    void opensInTheRoomTheLessonSets_data();
     void opensInTheRoomTheLessonSets();
     void walksToTheNextAndThePreviousPair();
     void writesBackWhatItOpened();
@@ -77,31 +78,63 @@ private:
 };
 
 // The modes named on and the others off, the challenge chosen, the title above the pair in the
-// presentation view; a bad setting is told as a bad line is.
+// presentation view; a bad setting is told as a bad line is. F3 and F6 are on before each lesson.
+void TestLessonCommands::opensInTheRoomTheLessonSets_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("on");
+    QTest::addColumn<QString>("challenge"); // in the challenge window; empty: none chosen
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no settings") << QByteArray() << QStringList{"namesAndVectors", "predict"} << ""
+                                 << "";
+    QTest::newRow("names") << QByteArray("Modes: names\n") << QStringList{"namesAndVectors"} << ""
+                           << "";
+    QTest::newRow("numbers") << QByteArray("Modes: numbers\n") << QStringList{"numbersWindow"} << ""
+                             << "";
+    QTest::newRow("do") << QByteArray("Modes: do\n") << QStringList{"doEachStep"} << ""
+                        << "";
+    QTest::newRow("presentation") << QByteArray("Modes: presentation, predict\n")
+                                  << QStringList{"presentation", "predict"} << ""
+                                  << "";
+    QTest::newRow("all off") << QByteArray("Modes:\n") << QStringList{} << ""
+                             << "";
+    QTest::newRow("a challenge") << QByteArray("Challenge: t\n")
+                                 << QStringList{"namesAndVectors", "predict"}
+                                 << "A T: one end on the other segment"
+                                 << "";
+    QTest::newRow("a mode that is none")
+        << QByteArray("Modes: colour\n") << QStringList{"namesAndVectors", "predict"} << ""
+        << "Line 2: \"colour\" is not a mode; the modes are names, numbers, predict, do and "
+           "presentation.";
+}
+
 void TestLessonCommands::opensInTheRoomTheLessonSets()
 {
-    openLesson(lessonFile("Title: The T\nModes: names, do, presentation\nChallenge: t\n"
-                          "Modes: colour\n100 100 200 100 150 100 150 200 A T\n"
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, on);
+    QFETCH(QString, challenge);
+    QFETCH(QString, problem);
+    pressKey(Qt::Key_F3);
+    pressKey(Qt::Key_F6);
+    openLesson(lessonFile("Title: The T\n" + settings +
+                          "100 100 200 100 150 100 150 200 A T\n"
                           "60 200 160 100 160 100 300 180 Touching\n"));
-    QCOMPARE(messageText(), "Of " + folder.filePath("lesson.txt") +
-                                ", 2 pairs are open; these lines give none:\n"
-                                "Line 4: \"colour\" is not a mode; the modes are names, numbers, "
-                                "predict, do and presentation.");
-    for (const char* on : {"namesAndVectors", "doEachStep", "presentation"}) {
-        QVERIFY2(action(*form, on)->isChecked(), on);
+    QCOMPARE(messageText(), problem.isEmpty()
+                                ? QString()
+                                : "Of " + folder.filePath("lesson.txt") +
+                                      ", 2 pairs are open; these lines give none:\n" + problem);
+    for (const char* mode :
+         {"namesAndVectors", "numbersWindow", "predict", "doEachStep", "presentation"}) {
+        QVERIFY2(action(*form, mode)->isChecked() == on.contains(mode), mode);
     }
-    for (const char* off : {"numbersWindow", "predict"}) {
-        QVERIFY2(!action(*form, off)->isChecked(), off);
+    const auto* chosen = form->findChild<QuestionWindow*>("challengeWindow");
+    QCOMPARE(chosen != nullptr && chosen->isVisible() ? chosen->question() : QString(), challenge);
+    if (const auto* view = form->findChild<PresentationWindow*>(); view && view->isVisible()) {
+        const QList<QLabel*> labels =
+            view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(labels.front()->text(), QString("The T, 1 of 2: A T")); // above the board
+        action(*form, "presentation")->trigger();
     }
-    QCOMPARE(form->findChild<QuestionWindow*>("challengeWindow")->question(),
-             QString("A T: one end on the other segment"));
-    const auto* view = form->findChild<PresentationWindow*>();
-    QVERIFY(view != nullptr && view->isVisible());
-    const QList<QLabel*> labels =
-        view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(!labels.isEmpty());
-    QCOMPARE(labels.front()->text(), QString("The T, 1 of 2: A T")); // above the board
-    action(*form, "presentation")->trigger();
 }
 
 QString TestLessonCommands::lessonFile(const QByteArray& contents, const char* name)
