@@ -22,7 +22,8 @@ constexpr auto nameSetting = "learner/name";
 // Asked once, with the name remembered: an empty name is a choice too.
 std::optional<QString> askedOnce(QWidget& window)
 {
-    QSettings settings;
+    // The program's settings, in ~/.config/Vantrel/Vantrel.conf.
+    QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel"));
     if (settings.contains(QLatin1String(nameSetting))) {
         return settings.value(QLatin1String(nameSetting)).toString();
     }

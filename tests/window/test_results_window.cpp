@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void savedInTheLearnersLanguageWithTheSameColumns_data();
     void savedInTheLearnersLanguageWithTheSameColumns();
     void aSaveThatFailsSaysSoAndWritesNothing();
+    void theNameRememberedIsNotAskedAgain();
 };
 
 void TestResultsWindow::theWindowShowsTheCountsAndTheWrongAnswers()
@@ -141,6 +143,23 @@ void TestResultsWindow::aSaveThatFailsSaysSoAndWritesNothing()
     QVERIFY(told != nullptr && told->isVisible());
     QVERIFY2(told->text().startsWith("The results could not be saved as "),
              qPrintable(told->text()));
+}
+
+// With the settings in a folder of the test's own, a name remembered there is the learner's.
+void TestResultsWindow::theNameRememberedIsNotAskedAgain()
+{
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel"))
+        .setValue(QStringLiteral("learner/name"), QStringLiteral("Remembered Name"));
+    TForm1 form;
+    showAndActivate(form);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("results.csv");
+    form.setSaveFileNameSource([&path] { return path; });
+    predictTwoSteps(form);
+    action(form, "saveResults")->trigger(); // no dialog: it would never be answered here
+    QVERIFY(readWhole(path).contains(",Remembered Name,100 100 200 200 50 220 150 80,"));
 }
 
 QTEST_MAIN(TestResultsWindow)
