@@ -50,12 +50,12 @@ std::string partName(ResultPart part);
 class Results
 {
 public:
-    void add(GivenAnswer given) { given_.push_back(std::move(given)); }
-    const std::vector<GivenAnswer>& answers() const { return given_; }
-    bool empty() const { return given_.empty(); }
+    void add(GivenAnswer given) { answersGiven.push_back(std::move(given)); }
+    const std::vector<GivenAnswer>& answers() const { return answersGiven; }
+    bool empty() const { return answersGiven.empty(); }
 
 private:
-    std::vector<GivenAnswer> given_;
+    std::vector<GivenAnswer> answersGiven;
 };
 
 // How many of a part's answers were right, of those given.

@@ -12,10 +12,10 @@ namespace {
 class PairChange : public QUndoCommand
 {
 public:
-    PairChange(Explanation& explanation, Explanation::Shown before, Explanation::Shown after,
-               std::optional<End> moved, bool joinsMoves)
-        : explanation(explanation), before(std::move(before)), after(std::move(after)),
-          moved(moved), joinsMoves(joinsMoves)
+    PairChange(Explanation& explanation, const Explanation::Shown& before,
+               const Explanation::Shown& after, std::optional<End> moved, bool joinsMoves)
+        : explanation(explanation), before(before), after(after), moved(moved),
+          joinsMoves(joinsMoves)
     {
     }
 

@@ -99,7 +99,7 @@ void TestResultsWindow::savedInTheLearnersLanguageWithTheSameColumns()
     TForm1 form;
     showAndActivate(form);
     const QTemporaryDir folder;
-    const QString path = folder.filePath("results.csv");
+    QString path = folder.filePath("results.csv");
     int asked = 0;
     form.setSaveFileNameSource([&path] { return path; });
     form.setLearnerNameSource([&asked]() -> std::optional<QString> {
@@ -131,7 +131,7 @@ void TestResultsWindow::aSaveThatFailsSaysSoAndWritesNothing()
     TForm1 form;
     showAndActivate(form);
     const QTemporaryDir folder;
-    const QString path = folder.filePath("no such folder/results.csv");
+    QString path = folder.filePath("no such folder/results.csv");
     form.setSaveFileNameSource([&path] { return path; });
     form.setLearnerNameSource([]() -> std::optional<QString> { return QString(); });
     predictTwoSteps(form);
@@ -155,7 +155,7 @@ void TestResultsWindow::theNameRememberedIsNotAskedAgain()
     TForm1 form;
     showAndActivate(form);
     const QTemporaryDir folder;
-    const QString path = folder.filePath("results.csv");
+    QString path = folder.filePath("results.csv");
     form.setSaveFileNameSource([&path] { return path; });
     predictTwoSteps(form);
     action(form, "saveResults")->trigger(); // no dialog: it would never be answered here
