@@ -119,18 +119,23 @@ std::optional<ResultPart> partFromKey(const std::string& key)
     return std::nullopt;
 }
 
-} // namespace
-
-GivenAnswer predictionGiven(Question question, const SegmentPair& pair, std::size_t chosen)
+// What was asked, for an answer chosen among several.
+struct Asked
 {
-    const std::vector<std::string> answers = answersTo(question);
-    const std::vector<const char*> keys = keysOf(question);
-    const std::size_t right = rightAnswer(question, pair);
+    SegmentPair pair;
+    ResultPart part;
+    const char* kind;
+    std::string question;
+};
+
+GivenAnswer choiceGiven(const Asked& asked, const std::vector<std::string>& answers,
+                        const std::vector<const char*>& keys, std::size_t chosen, std::size_t right)
+{
     GivenAnswer given;
-    given.pair = pair;
-    given.part = partOfQuestion(question);
-    given.kind = "prediction";
-    given.question = questionText(question);
+    given.pair = asked.pair;
+    given.part = asked.part;
+    given.kind = asked.kind;
+    given.question = asked.question;
     given.answer = answers.at(chosen);
     given.answerKey = keys.at(chosen);
     given.rightAnswer = answers.at(right);
@@ -139,25 +144,23 @@ GivenAnswer predictionGiven(Question question, const SegmentPair& pair, std::siz
     return given;
 }
 
+} // namespace
+
+GivenAnswer predictionGiven(Question question, const SegmentPair& pair, std::size_t chosen)
+{
+    return choiceGiven({pair, partOfQuestion(question), "prediction", questionText(question)},
+                       answersTo(question), keysOf(question), chosen, rightAnswer(question, pair));
+}
+
 GivenAnswer taskGiven(Task task, const SegmentPair& pair, std::size_t chosen)
 {
     const std::vector<std::string> answers = taskAnswers(task);
-    const std::vector<const char*> keys = keysOf(task);
     std::size_t right = 0;
     while (right + 1 < answers.size() && !checkAnswer(task, pair, right).right) {
         ++right;
     }
-    GivenAnswer given;
-    given.pair = pair;
-    given.part = static_cast<ResultPart>(partOf(task));
-    given.kind = "task";
-    given.question = taskText(task);
-    given.answer = answers.at(chosen);
-    given.answerKey = keys.at(chosen);
-    given.rightAnswer = answers.at(right);
-    given.rightKey = keys.at(right);
-    given.right = chosen == right;
-    return given;
+    return choiceGiven({pair, static_cast<ResultPart>(partOf(task)), "task", taskText(task)},
+                       answers, keysOf(task), chosen, right);
 }
 
 GivenAnswer rectangleGiven(Task task, const SegmentPair& pair, BoardRectangle drawn)
