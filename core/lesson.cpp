@@ -4,6 +4,7 @@
 #include "lesson.h"
 
 #include "integer_text.h"
+#include "line_words.h"
 #include "pair_text.h"
 #include "translation.h"
 
@@ -15,28 +16,6 @@ namespace {
 constexpr std::string_view byteOrderMarkBytes = "\xEF\xBB\xBF";
 constexpr std::string_view titleTag = "title:";
 constexpr int numbersInAPair = 8;
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
-
-bool startsWithWord(std::string_view text, std::string_view word)
-{
-    if (text.size() < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool isHeaderRow(std::string_view line)
 {

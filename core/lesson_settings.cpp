@@ -3,11 +3,11 @@
 
 #include "lesson_settings.h"
 
+#include "line_words.h"
 #include "translation.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace {
@@ -27,37 +27,19 @@ constexpr std::array<std::string_view, 9> challengeKeys{
     "crossing", "first-rules-out",       "both-hold-apart", "only-second-rules-out", "touching",
     "t",        "collinear-overlapping", "collinear-apart", "parallel-apart"};
 
-std::string lowered(std::string_view text)
-{
-    std::string low(text);
-    std::transform(low.begin(), low.end(), low.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return low;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::string readModes(std::string_view list, LessonSettings& settings)
 {
     std::vector<LessonMode> modes;
     while (!list.empty()) {
         const std::size_t comma = std::min(list.find(','), list.size());
-        const std::string word = lowered(trimmed(list.substr(0, comma)));
+        const std::string_view word = trimmed(list.substr(0, comma));
         list.remove_prefix(std::min(comma + 1, list.size()));
         if (word.empty()) {
             continue;
         }
-        const auto known = std::find_if(modeKeys.begin(), modeKeys.end(),
-                                        [&word](const auto& key) { return key.first == word; });
+        const auto known = std::find_if(modeKeys.begin(), modeKeys.end(), [word](const auto& key) {
+            return isWord(word, key.first);
+        });
         if (known == modeKeys.end()) {
             //: A lesson's line of modes names one that is none; keep the words of the modes as
             //: they are: a lesson file says them in English in every language.
@@ -80,8 +62,9 @@ std::string readModes(std::string_view list, LessonSettings& settings)
 
 std::string readChallenge(std::string_view word, LessonSettings& settings)
 {
-    const std::string key = lowered(trimmed(word));
-    const auto known = std::find(challengeKeys.begin(), challengeKeys.end(), key);
+    const std::string_view key = trimmed(word);
+    const auto known = std::find_if(challengeKeys.begin(), challengeKeys.end(),
+                                    [key](std::string_view each) { return isWord(key, each); });
     if (known == challengeKeys.end()) {
         //: Keep the challenges' words as they are: a lesson file says them in English.
         return filledIn(translate("LessonSettings",
@@ -98,11 +81,6 @@ std::string readChallenge(std::string_view word, LessonSettings& settings)
     return {};
 }
 
-bool startsWithTag(std::string_view line, std::string_view tag)
-{
-    return line.size() >= tag.size() && lowered(line.substr(0, tag.size())) == tag;
-}
-
 } // namespace
 
 bool LessonSettings::names(LessonMode mode) const
@@ -112,10 +90,10 @@ bool LessonSettings::names(LessonMode mode) const
 
 SettingLine readSetting(std::string_view line, LessonSettings& settings)
 {
-    if (startsWithTag(line, modesTag)) {
+    if (startsWithWord(line, modesTag)) {
         return {true, readModes(line.substr(modesTag.size()), settings)};
     }
-    if (startsWithTag(line, challengeTag)) {
+    if (startsWithWord(line, challengeTag)) {
         return {true, readChallenge(line.substr(challengeTag.size()), settings)};
     }
     return {};

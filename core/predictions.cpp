@@ -50,28 +50,30 @@ std::string sidesReason(const SegmentPair& pair, std::size_t inequality)
     }
 }
 
-std::string rangesReason(std::string_view overlapping, std::string_view apart, std::int32_t a1,
-                         std::int32_t a2, std::int32_t b1, std::int32_t b2)
-{
-    return filledIn(rangesOverlap(a1, a2, b1, b2) ? overlapping : apart,
-                    {rangeInWords(a1, a2), rangeInWords(b1, b2)});
-}
-
 std::string rectanglesReason(const SegmentPair& pair)
 {
-    //: The rectangles' x ranges, as "100 to 200" each, then their y ranges.
-    const std::string x = translate("Predictions", "x %1 and %2 overlap");
-    const std::string xApart = translate("Predictions", "x %1 and %2 do not overlap");
-    const std::string y = translate("Predictions", "y %1 and %2 overlap");
-    const std::string yApart = translate("Predictions", "y %1 and %2 do not overlap");
     //: Why the answer is right; %1 is what the x ranges do, as "x 100 to 200 and 50 to 150
     //: overlap", %2 what the y ranges do.
     return filledIn(translate("Predictions", "The rectangles' ranges: %1, %2."),
-                    {rangesReason(x, xApart, pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x),
-                     rangesReason(y, yApart, pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y)});
+                    {rangesInWords(pair, true), rangesInWords(pair, false)});
 }
 
 } // namespace
+
+std::string rangesInWords(const SegmentPair& pair, bool x)
+{
+    const std::int32_t a1 = x ? pair.p1.x : pair.p1.y;
+    const std::int32_t a2 = x ? pair.p2.x : pair.p2.y;
+    const std::int32_t b1 = x ? pair.p3.x : pair.p3.y;
+    const std::int32_t b2 = x ? pair.p4.x : pair.p4.y;
+    const bool overlap = rangesOverlap(a1, a2, b1, b2);
+    //: The rectangles' x ranges, as "100 to 200" each, then their y ranges.
+    const std::string said = x ? (overlap ? translate("Predictions", "x %1 and %2 overlap")
+                                          : translate("Predictions", "x %1 and %2 do not overlap"))
+                               : (overlap ? translate("Predictions", "y %1 and %2 overlap")
+                                          : translate("Predictions", "y %1 and %2 do not overlap"));
+    return filledIn(said, {rangeInWords(a1, a2), rangeInWords(b1, b2)});
+}
 
 std::optional<Question> questionBefore(int stage, const SegmentPair& pair)
 {

@@ -31,6 +31,8 @@ std::size_t rightAnswer(Question question, const SegmentPair& pair);
 // Why it is the right answer, in the numbers of the stage: "d1 = -17000 and d2 = 7000 have
 // opposite signs: p3 and p4 lie on different sides of the line through p1 and p2."
 std::string reasonFor(Question question, const SegmentPair& pair);
+// What the bounding rectangles' x ranges (or y ranges) do: "x 100 to 200 and 50 to 150 overlap".
+std::string rangesInWords(const SegmentPair& pair, bool x);
 // What a wrong answer is told: the right answer, then its reason.
 std::string wrongAnswerTold(Question question, const SegmentPair& pair);
 

@@ -54,17 +54,17 @@ std::vector<const char*> keysOf(Task task)
     }
 }
 
-ResultPart partOfQuestion(Question question)
+TestPart partOfQuestion(Question question)
 {
     switch (question) {
     case Question::FirstSides:
-        return ResultPart::FirstInequality;
+        return TestPart::FirstInequality;
     case Question::SecondSides:
-        return ResultPart::SecondInequality;
+        return TestPart::SecondInequality;
     case Question::Rectangles:
-        return ResultPart::Rectangles;
+        return TestPart::Rectangles;
     default:
-        return ResultPart::Verdict;
+        return TestPart::Verdict;
     }
 }
 
@@ -109,11 +109,11 @@ ResultsReading badAt(int line, std::string problem)
     return {{}, line, std::move(problem)};
 }
 
-std::optional<ResultPart> partFromKey(const std::string& key)
+std::optional<TestPart> partFromKey(const std::string& key)
 {
     for (std::size_t index = 0; index < partKeys.size(); ++index) {
         if (key == partKeys[index]) {
-            return resultParts[index];
+            return testParts[index];
         }
     }
     return std::nullopt;
@@ -123,7 +123,7 @@ std::optional<ResultPart> partFromKey(const std::string& key)
 struct Asked
 {
     SegmentPair pair;
-    ResultPart part;
+    TestPart part;
     const char* kind;
     std::string question;
 };
@@ -159,8 +159,8 @@ GivenAnswer taskGiven(Task task, const SegmentPair& pair, std::size_t chosen)
     while (right + 1 < answers.size() && !checkAnswer(task, pair, right).right) {
         ++right;
     }
-    return choiceGiven({pair, static_cast<ResultPart>(partOf(task)), "task", taskText(task)},
-                       answers, keysOf(task), chosen, right);
+    return choiceGiven({pair, partOf(task), "task", taskText(task)}, answers, keysOf(task), chosen,
+                       right);
 }
 
 GivenAnswer rectangleGiven(Task task, const SegmentPair& pair, BoardRectangle drawn)
@@ -168,7 +168,7 @@ GivenAnswer rectangleGiven(Task task, const SegmentPair& pair, BoardRectangle dr
     const BoardRectangle truth = boundingRectangle(pair, *segmentOf(task));
     GivenAnswer given;
     given.pair = pair;
-    given.part = ResultPart::Rectangles;
+    given.part = TestPart::Rectangles;
     given.kind = "task";
     given.question = taskText(task);
     given.answer = rectangleInWords(drawn);
@@ -183,7 +183,7 @@ GivenAnswer challengeGiven(Challenge challenge, const SegmentPair& pair)
 {
     GivenAnswer given;
     given.pair = pair;
-    given.part = ResultPart::Challenges;
+    given.part = TestPart::Challenges;
     given.kind = "challenge";
     given.question = challengeText(challenge);
     given.right = meets(challenge, pair);
@@ -195,26 +195,9 @@ GivenAnswer challengeGiven(Challenge challenge, const SegmentPair& pair)
     return given;
 }
 
-std::string partName(ResultPart part)
+std::array<PartCount, testParts.size()> countsOf(const std::vector<GivenAnswer>& answers)
 {
-    switch (part) {
-    case ResultPart::FirstInequality:
-        //: A part of the test the results are counted by.
-        return translate("Results", "First inequality");
-    case ResultPart::SecondInequality:
-        return translate("Results", "Second inequality");
-    case ResultPart::Rectangles:
-        return translate("Results", "Rectangles");
-    case ResultPart::Verdict:
-        return translate("Results", "Verdict");
-    default:
-        return translate("Results", "Challenges");
-    }
-}
-
-std::array<PartCount, 5> countsOf(const std::vector<GivenAnswer>& answers)
-{
-    std::array<PartCount, 5> counts{};
+    std::array<PartCount, testParts.size()> counts{};
     for (const GivenAnswer& given : answers) {
         PartCount& count = counts[static_cast<std::size_t>(given.part)];
         ++count.given;
@@ -260,7 +243,7 @@ ResultsReading resultsFromFile(std::string_view text)
                                              std::to_string(columns.size())}));
         }
         const std::optional<SegmentPair> pair = pairFromNumbers(row.fields[2]);
-        const std::optional<ResultPart> part = partFromKey(row.fields[4]);
+        const std::optional<TestPart> part = partFromKey(row.fields[4]);
         const std::string& right = row.fields[9];
         if (!pair) {
             //: %1 is the pair's field as the file gives it.
@@ -288,15 +271,10 @@ namespace {
 std::string countLines(const std::vector<GivenAnswer>& answers)
 {
     std::string text;
-    const std::array<PartCount, 5> counts = countsOf(answers);
-    for (const ResultPart part : resultParts) {
+    const std::array<PartCount, testParts.size()> counts = countsOf(answers);
+    for (const TestPart part : testParts) {
         const PartCount& count = counts[static_cast<std::size_t>(part)];
-        //: A line of vantrel --summary: %1 is a part of the test, %2 as "12 of 15 right".
-        text += filledIn(translate("Results", "%1: %2"),
-                         {partName(part),
-                          filledIn(translate("Predictions", "%1 of %2 right"),
-                                   {std::to_string(count.right), std::to_string(count.given)})}) +
-                '\n';
+        text += partCount(part, count.right, count.given) + '\n';
     }
     return text;
 }

@@ -14,12 +14,6 @@
 #include <string_view>
 #include <vector>
 
-// The parts of the test that the results are counted by, the challenges among them.
-enum class ResultPart { FirstInequality, SecondInequality, Rectangles, Verdict, Challenges };
-inline constexpr std::array<ResultPart, 5> resultParts{
-    ResultPart::FirstInequality, ResultPart::SecondInequality, ResultPart::Rectangles,
-    ResultPart::Verdict, ResultPart::Challenges};
-
 // One answer a learner gave: to a prediction, a task of a stage done by hand, or a challenge
 // checked. The texts are in the learner's language; the keys stay the same in every language.
 struct GivenAnswer
@@ -27,7 +21,7 @@ struct GivenAnswer
     std::string time; // local time, as 2027-01-02T09:15:00
     SegmentPair pair;
     std::string pairCase; // its place in the lesson, or its name; may be empty
-    ResultPart part = ResultPart::FirstInequality;
+    TestPart part = TestPart::FirstInequality;
     std::string kind; // "prediction", "task" or "challenge"
     std::string question;
     std::string answer;
@@ -42,9 +36,6 @@ GivenAnswer predictionGiven(Question question, const SegmentPair& pair, std::siz
 GivenAnswer taskGiven(Task task, const SegmentPair& pair, std::size_t chosen);
 GivenAnswer rectangleGiven(Task task, const SegmentPair& pair, BoardRectangle drawn);
 GivenAnswer challengeGiven(Challenge challenge, const SegmentPair& pair);
-
-// The part's name, as the results window and the summary count it: "First inequality".
-std::string partName(ResultPart part);
 
 // The answers given in a session, in order, and their counts.
 class Results
@@ -64,7 +55,7 @@ struct PartCount
     int right = 0;
     int given = 0;
 };
-std::array<PartCount, 5> countsOf(const std::vector<GivenAnswer>& answers);
+std::array<PartCount, testParts.size()> countsOf(const std::vector<GivenAnswer>& answers);
 
 // The results as a spreadsheet opens them: UTF-8, a header row of the same columns in every
 // language, one answer a row.

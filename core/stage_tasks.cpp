@@ -79,14 +79,13 @@ TaskCheck checkInequality(Task task, const SegmentPair& pair, std::size_t chosen
 TaskCheck checkRanges(Task task, const SegmentPair& pair, std::size_t chosen)
 {
     const bool x = task == Task::XRanges;
-    const std::int32_t a1 = x ? pair.p1.x : pair.p1.y;
-    const std::int32_t a2 = x ? pair.p2.x : pair.p2.y;
-    const std::int32_t b1 = x ? pair.p3.x : pair.p3.y;
-    const std::int32_t b2 = x ? pair.p4.x : pair.p4.y;
-    const std::string a = rangeInWords(a1, a2);
-    const std::string b = rangeInWords(b1, b2);
-    const bool overlap = rangesOverlap(a1, a2, b1, b2);
-    if (chosen != (overlap ? 0u : 1u)) {
+    const bool overlap = x ? rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x)
+                           : rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y);
+    if (chosen != (overlap ? 0U : 1U)) {
+        const std::string a =
+            x ? rangeInWords(pair.p1.x, pair.p2.x) : rangeInWords(pair.p1.y, pair.p2.y);
+        const std::string b =
+            x ? rangeInWords(pair.p3.x, pair.p4.x) : rangeInWords(pair.p3.y, pair.p4.y);
         //: %1 and %2 are the two rectangles' x ranges, as "100 to 200".
         return {
             false,
@@ -96,11 +95,8 @@ TaskCheck checkRanges(Task task, const SegmentPair& pair, std::size_t chosen)
                      {a, b})};
     }
     // The same words as a prediction's reason, which the learner may have heard already.
-    const char* said = x ? (overlap ? "x %1 and %2 overlap" : "x %1 and %2 do not overlap")
-                         : (overlap ? "y %1 and %2 overlap" : "y %1 and %2 do not overlap");
     //: %1 is what the ranges do, as "x 100 to 200 and 50 to 150 overlap".
-    return {true, filledIn(translate("StageTasks", "Right: %1."),
-                           {filledIn(translate("Predictions", said), {a, b})})};
+    return {true, filledIn(translate("StageTasks", "Right: %1."), {rangesInWords(pair, x)})};
 }
 
 // How far a side drawn lies below (negative) or above its place, in pixels.
@@ -355,25 +351,16 @@ void TaskCounts::done(Task task, bool rightAtFirstTry)
 
 std::string TaskCounts::text() const
 {
-    //: The count of the tasks done right at the first try for each part of the test; %1 is
-    //: "3 of 4 right".
-    const std::array<const char*, 4> parts{markedText("StageTasks", "First inequality: %1"),
-                                           markedText("StageTasks", "Second inequality: %1"),
-                                           markedText("StageTasks", "Rectangles: %1"),
-                                           markedText("StageTasks", "Verdict: %1")};
     std::string text;
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        if (counts[part].done == 0) {
+    for (const TestPart part : testParts) {
+        const Count& count = counts[static_cast<std::size_t>(part)];
+        if (count.done == 0) {
             continue;
         }
         if (!text.empty()) {
             text += "; ";
         }
-        //: As Predict's score: "3 of 4 right".
-        const std::string score =
-            filledIn(translate("Predictions", "%1 of %2 right"),
-                     {std::to_string(counts[part].right), std::to_string(counts[part].done)});
-        text += filledIn(translate("StageTasks", parts[part]), {score});
+        text += partCount(part, count.right, count.done);
     }
     return text;
 }

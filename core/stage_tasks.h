@@ -5,6 +5,7 @@
 
 #include "board_rectangle.h"
 #include "segment_pair.h"
+#include "test_parts.h"
 
 #include <array>
 #include <optional>
@@ -27,9 +28,6 @@ enum class Task {
     YRanges,
     Verdict, // before the conclusion at Step 5
 };
-
-// The parts of the test that the tasks' count is kept by.
-enum class TestPart { FirstInequality, SecondInequality, Rectangles, Verdict };
 
 TestPart partOf(Task task);
 
@@ -86,5 +84,5 @@ private:
         int right = 0;
         int done = 0;
     };
-    std::array<Count, 4> counts{};
+    std::array<Count, testParts.size()> counts{};
 };

@@ -785,9 +785,7 @@
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.
-----------
-As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
+        <extracomment>Predict&apos;s score, as &quot;3 of 4 right&quot;.</extracomment>
         <translation>%1 von %2 richtig</translation>
     </message>
     <message>
@@ -851,7 +849,7 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     </message>
     <message>
         <source>First inequality</source>
-        <extracomment>A part of the test the results are counted by.</extracomment>
+        <extracomment>A part of the test the answers are counted by.</extracomment>
         <translation>Erste Ungleichung</translation>
     </message>
     <message>
@@ -895,7 +893,7 @@ As Predict&apos;s score: &quot;3 of 4 right&quot;.</extracomment>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A line of vantrel --summary: %1 is a part of the test, %2 as &quot;12 of 15 right&quot;.</extracomment>
+        <extracomment>A part of the test and its count: %1 is the part, %2 as &quot;12 of 15 right&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1254,23 +1252,6 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>Right: exact, x %1 and y %2.</source>
         <extracomment>The rectangle drawn is the bounding rectangle; %1 and %2 are its ranges, as &quot;100 to 200&quot;.</extracomment>
         <translation>Richtig: genau, x %1 und y %2.</translation>
-    </message>
-    <message>
-        <source>First inequality: %1</source>
-        <extracomment>The count of the tasks done right at the first try for each part of the test; %1 is &quot;3 of 4 right&quot;.</extracomment>
-        <translation>Erste Ungleichung: %1</translation>
-    </message>
-    <message>
-        <source>Second inequality: %1</source>
-        <translation>Zweite Ungleichung: %1</translation>
-    </message>
-    <message>
-        <source>Rectangles: %1</source>
-        <translation>Rechtecke: %1</translation>
-    </message>
-    <message>
-        <source>Verdict: %1</source>
-        <translation>Ergebnis: %1</translation>
     </message>
 </context>
 <context>

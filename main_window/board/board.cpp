@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 #include <cmath>
 
@@ -39,11 +40,17 @@ QRect focusMarkPixels(Point end)
             2 * focusMarkReach + 3};
 }
 
-// A sketch's outline on the board pixels of its sides, whose repaint covers it whole.
-QRect sketchPixels(const BoardRectangle& rectangle)
+// The pixels of a sketch's four sides, with a pixel round them for a fractional scale's
+// smoothing: all that a change of it repaints.
+QRegion sketchPixels(const BoardRectangle& r)
 {
-    return QRect(QPoint(rectangle.left, rectangle.top), QPoint(rectangle.right, rectangle.bottom))
-        .adjusted(-1, -1, 1, 1);
+    const QRect box(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    QRegion sides;
+    sides += QRect(box.left(), box.top(), box.width(), 1).adjusted(-1, -1, 1, 1);
+    sides += QRect(box.left(), box.bottom(), box.width(), 1).adjusted(-1, -1, 1, 1);
+    sides += QRect(box.left(), box.top(), 1, box.height()).adjusted(-1, -1, 1, 1);
+    sides += QRect(box.right(), box.top(), 1, box.height()).adjusted(-1, -1, 1, 1);
+    return sides;
 }
 
 } // namespace

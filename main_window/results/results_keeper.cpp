@@ -74,11 +74,11 @@ void ResultsKeeper::showWindow()
     window->showText(overview());
 }
 
-bool ResultsKeeper::save()
+void ResultsKeeper::save()
 {
     const std::optional<QString> name = learnerName();
     if (!name) {
-        return false;
+        return;
     }
     const QString suggested =
         lastPath.isEmpty() ? QDir::home().filePath(QStringLiteral("results.csv")) : lastPath;
@@ -88,7 +88,7 @@ bool ResultsKeeper::save()
             : QFileDialog::getSaveFileName(&mainWindow, tr("Save the results"), suggested,
                                            tr("Results for a spreadsheet (*.csv)"));
     if (path.isEmpty()) {
-        return false;
+        return;
     }
     const std::string text = resultsFile(results.answers(), name->toStdString());
     const QString problem = writeWholeFile(QByteArray::fromStdString(text), path);
@@ -96,11 +96,10 @@ bool ResultsKeeper::save()
         tellBeside(mainWindow, tr("Save the results"),
                    tr("The results could not be saved as %1: %2.")
                        .arg(QDir::toNativeSeparators(path), problem));
-        return false;
+        return;
     }
     lastPath = path;
     emit saved(QFileInfo(path).fileName());
-    return true;
 }
 
 std::optional<QString> ResultsKeeper::learnerName()

@@ -29,8 +29,8 @@ public:
     bool empty() const { return results.empty(); }
     // Results...: the window beside the main window, kept up to date while it is open.
     void showWindow();
-    // Save the results...: false where it was cancelled or failed, which is said.
-    bool save();
+    // Save the results...: a failure is said; a cancel does nothing.
+    void save();
     // Where the file is saved and what the learner's name is, in place of the dialogs: for tests.
     void setSaveFileNameSource(std::function<QString()> source);
     void setLearnerNameSource(std::function<std::optional<QString>()> source);

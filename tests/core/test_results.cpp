@@ -48,7 +48,7 @@ void TestResults::eachAnswerKeepsWhatWasAskedAndAnswered()
 {
     const std::vector<GivenAnswer> answers = session();
     const GivenAnswer& sign = answers[1];
-    QCOMPARE(sign.part, ResultPart::FirstInequality);
+    QCOMPARE(sign.part, TestPart::FirstInequality);
     QCOMPARE(QString::fromStdString(sign.kind), QString("task"));
     QCOMPARE(QString::fromStdString(sign.question),
              QString("d1 = (p3-p1)x(p2-p1): is it positive, negative or zero?"));
@@ -62,7 +62,7 @@ void TestResults::eachAnswerKeepsWhatWasAskedAndAnswered()
     QCOMPARE(QString::fromStdString(rectangle.rightAnswer), QString("x 50 to 150, y 80 to 220"));
     QCOMPARE(QString::fromStdString(rectangle.answerKey), QString("off"));
     QVERIFY(answers[0].right && answers[3].right);
-    QCOMPARE(answers[3].part, ResultPart::Challenges);
+    QCOMPARE(answers[3].part, TestPart::Challenges);
 }
 
 // A name and a case with a comma, quotes and a line break come back as they went.

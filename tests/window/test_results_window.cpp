@@ -114,7 +114,7 @@ void TestResultsWindow::savedInTheLearnersLanguageWithTheSameColumns()
     QCOMPARE(reading.answers.size(), std::size_t(2));
     const GivenAnswer& first = reading.answers.front();
     QCOMPARE(first.pair, typedDefaults);
-    QCOMPARE(first.part, ResultPart::FirstInequality);
+    QCOMPARE(first.part, TestPart::FirstInequality);
     QCOMPARE(QString::fromStdString(first.answer), firstAnswer);
     QCOMPARE(QString::fromStdString(first.answerKey), QString("different-sides"));
     QVERIFY(first.right);
