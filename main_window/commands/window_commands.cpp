@@ -5,6 +5,7 @@
 
 #include "accessible_menu.h"
 #include "example_pairs.h"
+#include "keypad_review_keys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +30,7 @@ WindowCommands::WindowCommands(QWidget& window)
     : QObject(&window), window(window), menu(std::make_unique<QMenu>())
 {
     installMenuAccessibility(); // before a screen reader first asks about the menu
+    new KeypadReviewKeys(this);
     // A presenter's clicker sends Page Down and Page Up, or the arrow keys. A focused field keeps
     // them for its own text and number.
     add(Command::Step, "step", tr("Step"), Qt::Key_PageDown)

@@ -138,7 +138,7 @@ QString QuestionWindow::score() const
 void QuestionWindow::keyPressEvent(QKeyEvent* event)
 {
     const int chosen = event->key() - Qt::Key_1;
-    if (asking && event->modifiers() == Qt::NoModifier && chosen >= 0 &&
+    if (asking && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && chosen >= 0 &&
         chosen < int(answerButtons.size())) {
         answer(chosen);
         return;

@@ -6,6 +6,9 @@
 # what Orca says, from the lines "SPEECH OUTPUT: '...'" of its debug log. Speech goes to no
 # synthesizer, so the test hears what Orca would say without a sound card.
 # Usage: orca_session.sh VANTREL WORK
+# With VANTREL_SPEECH_LOG set, what Orca said is written there, an utterance a line; and a line a
+# key counted, "KIND WORDS KEY", of the words Orca said after each key pressed while a kind of key
+# is named (count_as), up to the next key.
 set -euo pipefail
 
 vantrel=$1
@@ -14,6 +17,7 @@ log="$work/orca.log"
 here=$(dirname "${BASH_SOURCE[0]}")
 
 fail() {
+  keep_speech
   echo "FAIL: $*"
   echo "Orca said:"
   spoken | sed 's/^/  /'
@@ -44,6 +48,22 @@ said_after() {
   done
 }
 heard() { spoken | wc -l; }
+counted_kind=-
+counted_keys=() # "KIND LINE KEY": the line of speech where what a key made Orca say begins
+count_as() { counted_kind=${1:--}; }
+keep_speech() {
+  [[ -n "${VANTREL_SPEECH_LOG:-}" ]] || return 0
+  spoken >"$VANTREL_SPEECH_LOG"
+  local kind from key next words index
+  for ((index = 0; index < ${#counted_keys[@]}; ++index)); do
+    read -r kind from key <<<"${counted_keys[index]}"
+    next=$(heard)
+    if ((index + 1 < ${#counted_keys[@]})); then read -r _ next _ <<<"${counted_keys[index + 1]}"; fi
+    [[ $kind != - ]] || continue
+    words=$(spoken | sed -n "${from},$((next - 1))p" | sed 's/^notification //' | wc -w)
+    echo "$kind $words $key"
+  done >"$VANTREL_SPEECH_LOG.keys"
+}
 # Qt hands each key to the screen reader before it uses it, and matches Orca's answers to its keys
 # in order; when an answer is late, as it often is on a busy machine, the answers after it can be
 # taken for later keys, and a key that Orca consumes (the review keys) can swallow one of them.
@@ -53,6 +73,7 @@ keys_released() { grep -c '^^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT' "$log" || tr
 press() {
   local before keys=$(($(tr -cd + <<<"$1" | wc -c) + 1)) deadline=$((SECONDS + 3))
   before=$(keys_released)
+  counted_keys+=("$counted_kind $(($(heard) + 1)) $1")
   xdotool key "$1"
   while (($(keys_released) < before + keys && SECONDS < deadline)); do sleep 0.05; done
   sleep 0.15 # for Vantrel to take the answer, late on a loaded machine
@@ -116,6 +137,13 @@ for field in y4 y3 y2 y1 x4 x3 x2 x1; do
   key shift+Tab "$(spoken | grep -m1 "^$field, ")"
 done
 key shift+Tab "Step push button."
+# Orca's review keys on Step review the screen: none of them steps, steps back or restarts, which
+# the first Step's message below shows.
+review_keys() {
+  local each
+  for each in KP_Home KP_Prior KP_Next KP_Left KP_Right; do press "$each"; done
+}
+review_keys
 
 # Each press of Step from the keyboard says its message, and then the numbers that the stage adds
 # and nothing said before: never whether an inequality holds before the stage that tells it. The
@@ -144,6 +172,7 @@ steps=(
   "Decided by both inequalities and the rectangles: the segments cross."
   "(^|/ )d[1-4] |first:|ranges"
 )
+count_as step
 for ((row = 0; row < ${#steps[@]}; row += 3)); do
   before=$(($(heard) + 1))
   press space
@@ -161,6 +190,7 @@ for ((row = 0; row < ${#steps[@]}; row += 3)); do
       fail "espeak-ng reads Step $((row / 3 + 1)) as: $phonemes"
   fi
 done
+count_as
 [[ $(spoken | tail -1) == "Decided by both inequalities and the rectangles: the segments cross." ]] ||
   fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
@@ -215,6 +245,7 @@ for _ in $(seq 16); do # once round the window at the most
 done
 said_after "$before" "notification p1 chosen, at x 100, y 100."
 key 3 "notification p3 chosen, at x 50, y 220."
+count_as move
 for x in $(seq 60 10 210); do # each place said, and at 220:
   before=$(($(heard) + 1))
   press shift+Right
@@ -223,32 +254,42 @@ done
 before=$(($(heard) + 1))
 press shift+Right
 said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
+count_as
 
 # Predicting each step: the question before Step 2 spoken with its answers and their keys, the
 # focus on its first answer, and the answer told with its reason.
 key F6 "notification Predicting each step: Step asks first what the stage will tell."
 key Home "notification Explanation restarted: Step1 comes next."
+count_as step
 key Next "notification Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
 before=$(($(heard) + 1))
 press Next
 said_after "$before" "notification Do p3 and p4 lie on different sides of the line through p1 and p2, or on it? 1: On different sides. 2: On the same side. 3: On the line."
 said_after "$before" "1: On different sides push button."
+review_keys # the question stays open, at its stage
+count_as answer
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
 
 # Doing each step: the stage's first task spoken with its answers, a wrong sign told how to work it
 # out, the right one with its value and then the next task; Step again shows the stage.
+count_as
 key F7 "notification Doing each step yourself: Step asks you to do the stage first; Step again, or Show me, performs it."
+count_as step
 before=$(($(heard) + 1))
 press Next
 said_after "$before" "notification d3 equals $cross p1 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
 said_after "$before" "1: Positive push button."
+count_as answer
 before=$(($(heard) + 1))
 press 2
 said_after "$before" "notification Not so[.] Work it out: d3 equals $cross p1 minus p3 and p4 minus p3 equals .*[.] Try again[.]" -E
 key 1 "notification Right: d3 equals 8400 is positive. d4 equals $cross p2 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
+count_as step
 before=$(($(heard) + 1))
 press Next
 said_after "$before" "notification Step3: The second inequality is not true[.] Segments are not crossing[.].*" -E
+sleep 1 # all that the step makes Orca say
+count_as
 
 # A challenge chosen from the window's menu, and checked on the pair shown, by ear.
 press Escape
@@ -307,4 +348,5 @@ fi
 if spoken | grep -q ' = x[1-4], \| = y[1-4], '; then
   fail "a field was read twice, by its caption and its name"
 fi
+keep_speech
 echo "Orca said each Step message and the numbers it adds, the fields once each by their names, a lesson's pair with its place, and Step's message in German"

@@ -39,6 +39,8 @@ private slots:
     void aClickerStepsWhereNoFieldHasTheFocus_data();
     void aClickerStepsWhereNoFieldHasTheFocus();
     void inAFieldTheClickersKeysEditIt();
+    void theKeypadsReviewKeysLeaveTheExplanation_data();
+    void theKeypadsReviewKeysLeaveTheExplanation();
     void f1OpensTheHelpWindowFromEitherWindow();
     void ctrlQEndsTheProgramFromEitherWindow_data();
     void ctrlQEndsTheProgramFromEitherWindow();
@@ -269,6 +271,41 @@ void TestKeyboard::inAFieldTheClickersKeysEditIt()
     QCOMPARE(text->cursorPosition(), 0);
     QCOMPARE(labelText(*form, "Label16"), QString());
     QCOMPARE(focusedControl(), QStringLiteral("SpinEdit1"));
+}
+
+void TestKeyboard::theKeypadsReviewKeysLeaveTheExplanation_data()
+{
+    QTest::addColumn<bool>("predicting"); // the keys pressed in the predict window
+    QTest::newRow("on Step") << false;
+    QTest::newRow("in the predict window") << true;
+}
+
+// Orca's review keys (the keypad's with Num Lock off) are the clicker's keys on the keypad: they
+// leave the explanation and the question where they are. The same keys of the main block still
+// step, and a keypad digit still answers.
+void TestKeyboard::theKeypadsReviewKeysLeaveTheExplanation()
+{
+    QFETCH(bool, predicting);
+    constructPair(*form, pairs::typedDefaults);
+    button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_PageDown);
+    if (predicting) {
+        press(Qt::Key_F6);
+        press(Qt::Key_PageDown);
+        QTRY_VERIFY(QApplication::activeWindow() != form.get());
+    }
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left,
+                              Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_End}) {
+        press(key, Qt::KeypadModifier);
+        QCOMPARE(labelText(*form, "Label16"), QString(messages::step1));
+    }
+    if (predicting) {
+        QVERIFY(QApplication::activeWindow() != form.get()); // the question still asked
+        press(Qt::Key_1, Qt::KeypadModifier);
+    } else {
+        press(Qt::Key_PageDown);
+    }
+    QTRY_COMPARE(labelText(*form, "Label16"), QString(messages::step2));
 }
 
 void TestKeyboard::f1OpensTheHelpWindowFromEitherWindow()
