@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -100,13 +101,25 @@ void appendDifference(std::string& text, Point origin, Point a)
     text += ')';
 }
 
-// "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
-void appendCross(std::string& text, const SegmentPair& pair, std::size_t index)
+// A line of the numbers as shown, and as said after the stage's message: without what the message
+// says already (each cross product's formula, whether an inequality holds, what decided the
+// crossing). Empty: not said at all.
+struct NumbersLine
 {
-    text += crossWorking(pair, index);
-    text += " = ";
-    appendDecimal(text, exactCross(pair, crossTerms[index]));
-    text += '\n';
+    std::string shown;
+    std::string said;
+};
+using NumbersLines = std::vector<NumbersLine>;
+
+// "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000", said as
+// "d1 = (-50, 120)x(100, 100) = -17000"
+void appendCross(NumbersLines& lines, const SegmentPair& pair, std::size_t index)
+{
+    std::string value = " = ";
+    appendDecimal(value, exactCross(pair, crossTerms[index]));
+    const std::string working = crossWorking(pair, index);
+    const std::size_t formulaEnd = crossFormula(index).size();
+    lines.push_back({working + value, working.substr(0, 2) + working.substr(formulaEnd) + value});
 }
 
 // "d1 * d2 = -119000000"
@@ -123,20 +136,21 @@ std::string productText(const SegmentPair& pair, std::size_t firstIndex)
 }
 
 // "d1 * d2 = -119000000" while the inequality is asked, "d1 * d2 = -119000000 <= 0: holds" once
-// it is answered.
-void appendRelation(std::string& lines, const SegmentPair& pair, std::size_t firstIndex,
+// it is answered, which the stage's message says.
+void appendRelation(NumbersLines& lines, const SegmentPair& pair, std::size_t firstIndex,
                     std::optional<bool> holds)
 {
     std::string text = productText(pair, firstIndex);
-    if (holds) {
-        //: %1 is "d1 * d2 = -119000000", a product of two cross products; keep "<= 0".
-        text = filledIn(*holds ? translate("StepNumbers", "%1 <= 0: holds")
-                               //: As above, when the inequality is false.
-                               : translate("StepNumbers", "%1 <= 0: does not hold"),
-                        {text});
+    if (!holds) {
+        lines.push_back({text, text});
+        return;
     }
-    lines += text;
-    lines += '\n';
+    //: %1 is "d1 * d2 = -119000000", a product of two cross products; keep "<= 0".
+    lines.push_back({filledIn(*holds ? translate("StepNumbers", "%1 <= 0: holds")
+                                     //: As above, when the inequality is false.
+                                     : translate("StepNumbers", "%1 <= 0: does not hold"),
+                              {text}),
+                     {}});
 }
 
 std::string range(std::int32_t a, std::int32_t b)
@@ -148,17 +162,20 @@ std::string range(std::int32_t a, std::int32_t b)
     return text;
 }
 
+void appendLine(NumbersLines& lines, std::string text)
+{
+    lines.push_back({text, text});
+}
+
 // "first: x 100..200, y 100..200"
-void appendRectangles(std::string& text, const SegmentPair& pair)
+void appendRectangles(NumbersLines& lines, const SegmentPair& pair)
 {
     //: The first segment's bounding rectangle: %1 its x range, %2 its y range, as "100..200".
-    text += filledIn(translate("StepNumbers", "first: x %1, y %2"),
-                     {range(pair.p1.x, pair.p2.x), range(pair.p1.y, pair.p2.y)});
-    text += '\n';
+    appendLine(lines, filledIn(translate("StepNumbers", "first: x %1, y %2"),
+                               {range(pair.p1.x, pair.p2.x), range(pair.p1.y, pair.p2.y)}));
     //: As above, for the second segment's rectangle.
-    text += filledIn(translate("StepNumbers", "second: x %1, y %2"),
-                     {range(pair.p3.x, pair.p4.x), range(pair.p3.y, pair.p4.y)});
-    text += '\n';
+    appendLine(lines, filledIn(translate("StepNumbers", "second: x %1, y %2"),
+                               {range(pair.p3.x, pair.p4.x), range(pair.p3.y, pair.p4.y)}));
 }
 
 std::string overlaps(bool x, bool y)
@@ -176,20 +193,10 @@ std::string overlaps(bool x, bool y)
     return translate("StepNumbers", "x ranges do not overlap, y ranges do not overlap");
 }
 
-void appendOverlaps(std::string& text, const SegmentPair& pair)
+void appendOverlaps(NumbersLines& lines, const SegmentPair& pair)
 {
-    text += overlaps(rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x),
-                     rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y));
-    text += '\n';
-}
-
-template <class Visit> void forEachLine(std::string_view text, Visit visit)
-{
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
+    appendLine(lines, overlaps(rangesOverlap(pair.p1.x, pair.p2.x, pair.p3.x, pair.p4.x),
+                               rangesOverlap(pair.p1.y, pair.p2.y, pair.p3.y, pair.p4.y)));
 }
 
 // The last line of the numbers at a conclusion. d1 to d4 are the cross products; keep the
@@ -211,13 +218,42 @@ std::string decisionText(Decision decision)
     }
 }
 
+// The numbers' lines so far; none before Step 1.
+NumbersLines numbersLines(const SegmentPair& pair, const Explained& explained)
+{
+    const int asked = explained.partsShown();
+    const int answered = explained.partsAnswered();
+    NumbersLines lines;
+    if (asked == 0) {
+        return lines;
+    }
+    const auto result = [answered](int part, bool holds) {
+        return answered >= part ? std::optional<bool>(holds) : std::nullopt;
+    };
+    appendCross(lines, pair, 0);
+    appendCross(lines, pair, 1);
+    appendRelation(lines, pair, 0, result(1, firstInequality(pair)));
+    if (asked >= 2) {
+        appendCross(lines, pair, 2);
+        appendCross(lines, pair, 3);
+        appendRelation(lines, pair, 2, result(2, secondInequality(pair)));
+    }
+    if (answered >= 3) {
+        appendRectangles(lines, pair);
+        appendOverlaps(lines, pair);
+    }
+    if (explained.decidedBy) {
+        lines.push_back({decisionText(*explained.decidedBy), {}});
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
 {
-    const int asked = explained.partsShown();
-    const int answered = explained.partsAnswered();
-    if (asked == 0) {
+    const NumbersLines lines = numbersLines(pair, explained);
+    if (lines.empty()) {
         return explained.partsAsked() == 0
                    ? translate("StepNumbers", "Press Step to see the numbers of the test.")
                    //: Said while Predict is on: Step asks a question first.
@@ -225,27 +261,10 @@ std::string stepNumbersText(const SegmentPair& pair, const Explained& explained)
                                "Press Step and answer its question to see the numbers of the "
                                "test.");
     }
-    const auto result = [answered](int part, bool holds) {
-        return answered >= part ? std::optional<bool>(holds) : std::nullopt;
-    };
     std::string text;
     text.reserve(512);
-    appendCross(text, pair, 0);
-    appendCross(text, pair, 1);
-    appendRelation(text, pair, 0, result(1, firstInequality(pair)));
-    if (asked >= 2) {
-        appendCross(text, pair, 2);
-        appendCross(text, pair, 3);
-        appendRelation(text, pair, 2, result(2, secondInequality(pair)));
-    }
-    if (answered >= 3) {
-        appendRectangles(text, pair);
-        appendOverlaps(text, pair);
-    }
-    if (explained.decidedBy) {
-        text += decisionText(*explained.decidedBy);
-    } else {
-        text.pop_back(); // the last line's break
+    for (const NumbersLine& line : lines) {
+        text.append(text.empty() ? "" : "\n").append(line.shown);
     }
     return text;
 }
@@ -305,16 +324,16 @@ std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained
     }
     Explained previous = explainedBefore(explained.stagesDone);
     previous.resultsWait = explained.resultsWait;
-    const std::string before = stepNumbersText(pair, previous);
-    const std::string now = stepNumbersText(pair, explained);
-    std::set<std::string_view> shownBefore;
-    forEachLine(before, [&shownBefore](std::string_view line) { shownBefore.insert(line); });
+    std::set<std::string> shownBefore;
+    for (NumbersLine& line : numbersLines(pair, previous)) {
+        shownBefore.insert(std::move(line.shown));
+    }
     std::string added;
-    forEachLine(now, [&](std::string_view line) {
-        if (shownBefore.count(line) == 0) {
-            added.append(added.empty() ? "" : "\n").append(line);
+    for (const NumbersLine& line : numbersLines(pair, explained)) {
+        if (!line.said.empty() && shownBefore.count(line.shown) == 0) {
+            added.append(added.empty() ? "" : "\n").append(line.said);
         }
-    });
+    }
     return added;
 }
 

@@ -17,7 +17,10 @@
 std::string stepNumbersText(const SegmentPair& pair, const Explained& explained);
 
 // The lines of the numbers that the last stage performed added to those of the stage before, for
-// a screen reader to speak after the stage's message: what it adds, and nothing said before.
+// a screen reader to speak after the stage's message: what it adds, and nothing said before or by
+// the message itself. So each cross product comes without its formula ("d1 = (-50, 120)x(100,
+// 100) = -17000"), and neither whether an inequality holds nor what decided the crossing is said
+// again.
 std::string stepNumbersAdded(const SegmentPair& pair, const Explained& explained);
 
 // "d1 = (p3-p1)x(p2-p1)": what d1 to d4 (term 0 to 3) stands for.

@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>%1: %2.</source>
+        <extracomment>An answer after its question, said with its key: %1 the key, %2 the answer.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>

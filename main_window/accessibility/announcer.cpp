@@ -91,16 +91,6 @@ void Announcer::sayPredicting(bool on)
            : tr("Predicting off."));
 }
 
-void Announcer::sayQuestion(const QString& question, const QStringList& answers,
-                            const QString& toldBefore)
-{
-    QString words = toldBefore.isEmpty() ? question : toldBefore + ' ' + question;
-    for (int index = 0; index < answers.size(); ++index) {
-        words += ' ' + tr("%1: %2.").arg(index + 1).arg(answers[index]);
-    }
-    say(words);
-}
-
 void Announcer::saySaved(const QString& fileName)
 {
     say(tr("Saved to %1.").arg(fileName));

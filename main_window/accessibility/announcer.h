@@ -43,9 +43,6 @@ public:
     void sayMovingTheEnds(bool on);
     void sayChosenEnd(End end, Point at);
     void sayPredicting(bool on);
-    // The question with its answers and their keys, after what the last answer was told.
-    void sayQuestion(const QString& question, const QStringList& answers,
-                     const QString& toldBefore = {});
     void saySaved(const QString& fileName);
 
     QString text() const { return spoken; }

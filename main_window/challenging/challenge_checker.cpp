@@ -38,7 +38,6 @@ void ChallengeChecker::putChallenge()
     //: The one answer of the challenge window, on its button.
     const QStringList answers{tr("Check the pair")};
     window().ask(challenge, answers);
-    announcer.sayQuestion(challenge, answers);
 }
 
 void ChallengeChecker::check()

@@ -3,6 +3,8 @@
 
 #include "question_window.h"
 
+#include "spoken_question.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,8 @@ QuestionWindow::QuestionWindow(QWidget* mainWindow, const QString& title)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    // A question put in the window while it has the focus takes it, for a screen reader to read.
+    questionLabel->setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(questionLabel);
     layout->addLayout(answerList);
@@ -56,32 +60,43 @@ void QuestionWindow::askOver(QWidget* view, const QRect& room, const QFont& type
         setFixedWidth(ordinaryWidth);
     }
     if (wasAsking) {
-        open();
+        open(focusOnAsking());
     }
 }
 
-void QuestionWindow::ask(const QString& question, const QStringList& answers)
+bool QuestionWindow::ask(const QString& question, const QStringList& answers,
+                         const QString& toldBefore)
 {
+    const bool hasTheFocus = isActiveWindow();
+    const bool readOnFocus = hasTheFocus && answeredWith() == nullptr;
     asking = true;
     questionLabel->setText(question);
-    toldLabel->clear();
+    toldLabel->setText(toldBefore);
+    // As the window opens, a screen reader reads its texts, what was told among them.
+    questionLabel->setAccessibleName(
+        spokenQuestion(question, answers, hasTheFocus ? toldBefore : QString()));
+    if (readOnFocus) {
+        questionLabel->setFocus(Qt::OtherFocusReason); // before the answers it had go
+    }
     showAnswers(answers);
-    open();
+    open(readOnFocus ? *questionLabel : focusOnAsking());
+    return !hasTheFocus || readOnFocus;
 }
 
-void QuestionWindow::open()
+void QuestionWindow::open(QWidget& focused)
 {
     fitToText();
     if (roomOverTheView.isEmpty()) {
-        openBesideMainWindow(focusOnAsking());
+        openBesideMainWindow(focused);
     } else {
-        openAt(roomOverTheView.topLeft(), focusOnAsking());
+        openAt(roomOverTheView.topLeft(), focused);
     }
 }
 
 QWidget& QuestionWindow::focusOnAsking()
 {
-    return *answerButtons.front();
+    QWidget* own = answeredWith();
+    return own != nullptr ? *own : *answerButtons.front();
 }
 
 void QuestionWindow::note(const QString& told)
@@ -93,9 +108,9 @@ void QuestionWindow::note(const QString& told)
 void QuestionWindow::tell(const QString& told, const QString& score)
 {
     asking = false;
-    showAnswers({});
     toldLabel->setText(told);
     scoreLabel->setText(score);
+    showAnswers({});
     fitToText(); // the answer's reason whole, however many lines it takes
     if (isActiveWindow()) {
         giveTheFocusBack();

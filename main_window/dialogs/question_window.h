@@ -25,9 +25,14 @@ public:
     // The window's title names what the learner does in it.
     QuestionWindow(QWidget* mainWindow, const QString& title);
 
-    // Shows the window beside the main window, whole on its screen, with the question and the
-    // focus on its first answer; over the presentation view, where askOver() says.
-    void ask(const QString& question, const QStringList& answers);
+    // Shows the window beside the main window, whole on its screen, with the question, after what
+    // the last answer was told if anything; over the presentation view, where askOver() says. A
+    // screen reader reads the question once, with its answers and their keys: as the window takes
+    // the focus, which goes to the first answer; or, in a window that has it already, as the
+    // question takes it. False where the focus goes to a control of the window's own rather than
+    // to the answers, in a window that has the focus already: the question is then still to be
+    // said.
+    bool ask(const QString& question, const QStringList& answers, const QString& toldBefore = {});
     // Asked over the presentation view, in the room the view leaves beside its board (in screen
     // coordinates) and in the view's type, so that the class reads it and it hides nothing of the
     // figure; the window then belongs to the view, which keeps it in front. With no view, beside
@@ -54,12 +59,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Where a window that asks more than the answers' buttons adds its controls: under them.
     QVBoxLayout& extras() { return *extraControls; }
-    // The control that takes the focus when a question is put: the first answer.
-    virtual QWidget& focusOnAsking();
+    // The control that takes the focus when a question is put, if the answers' buttons do not.
+    virtual QWidget* answeredWith() { return nullptr; }
     void fitToText();
 
 private:
-    void open();
+    void open(QWidget& focused);
+    QWidget& focusOnAsking();
     void answer(int chosen);
     void showAnswers(const QStringList& answers);
 

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "board_colours.h"
 #include "explanation.h"
+#include "spoken_question.h"
 #include "task_window.h"
 #include "window_commands.h"
 
@@ -85,11 +86,9 @@ void StageDoer::askTask(const QString& toldBefore)
     showSketches();
     const QString asked = QString::fromStdString(taskText(task));
     const QStringList answers = inWindowTexts(taskAnswers(task));
-    window().askTask(asked, answers, takesValue(task), drawn);
-    if (!toldBefore.isEmpty()) {
-        window().note(toldBefore);
+    if (!window().askTask(asked, answers, takesValue(task), drawn, toldBefore)) {
+        announcer.say(spokenQuestion(asked, answers, toldBefore));
     }
-    announcer.sayQuestion(asked, answers, toldBefore);
 }
 
 void StageDoer::answer(int chosen)
@@ -172,7 +171,7 @@ void StageDoer::finishStage(const QString& told)
     const QString score = QString::fromStdString(counts.text());
     window().tellDone(told, score);
     if (!told.isEmpty()) {
-        announcer.say(told + ' ' + score + '.');
+        announcer.say(spokenAnswerTold(told, score));
     }
     emit stageDone();
 }

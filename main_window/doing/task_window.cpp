@@ -37,8 +37,8 @@ TaskWindow::TaskWindow(QWidget* mainWindow)
     connect(showMeButton, &QPushButton::clicked, this, &TaskWindow::showMe);
 }
 
-void TaskWindow::askTask(const QString& task, const QStringList& answers, bool takesValue,
-                         bool drawnOnTheBoard)
+bool TaskWindow::askTask(const QString& task, const QStringList& answers, bool takesValue,
+                         bool drawnOnTheBoard, const QString& toldBefore)
 {
     drawn = drawnOnTheBoard;
     valueField->clear();
@@ -46,7 +46,7 @@ void TaskWindow::askTask(const QString& task, const QStringList& answers, bool t
     valueField->setVisible(takesValue);
     checkButton->setVisible(drawn);
     showMeButton->show();
-    ask(task, answers);
+    return ask(task, answers, toldBefore);
 }
 
 void TaskWindow::tellDone(const QString& told, const QString& score)
@@ -60,9 +60,9 @@ void TaskWindow::tellDone(const QString& told, const QString& score)
     tell(told, score);
 }
 
-QWidget& TaskWindow::focusOnAsking()
+QWidget* TaskWindow::answeredWith()
 {
-    return drawn ? *checkButton : QuestionWindow::focusOnAsking();
+    return drawn ? checkButton : nullptr;
 }
 
 // While a rectangle is drawn, the check button keeps the focus and the keys draw: the arrows move

@@ -21,8 +21,10 @@ class TaskWindow : public QuestionWindow
 public:
     explicit TaskWindow(QWidget* mainWindow);
 
-    // The task with its answers; with the value field, or drawn on the board and checked.
-    void askTask(const QString& task, const QStringList& answers, bool takesValue, bool drawn);
+    // The task with its answers, after what the last one was told; with the value field, or drawn
+    // on the board and checked. Whether a screen reader reads it, as ask() tells.
+    bool askTask(const QString& task, const QStringList& answers, bool takesValue, bool drawn,
+                 const QString& toldBefore);
     // The stage's last task done: what it was told and the count, the task's controls gone.
     void tellDone(const QString& told, const QString& score);
 
@@ -36,7 +38,7 @@ signals:
     void showMe();
 
 protected:
-    QWidget& focusOnAsking() override;
+    QWidget* answeredWith() override;
 
 private:
     QLabel* valueLabel = nullptr;

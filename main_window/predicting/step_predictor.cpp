@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "explanation.h"
 #include "question_window.h"
+#include "spoken_question.h"
 #include "window_commands.h"
 
 #include <QAction>
@@ -44,7 +45,6 @@ bool StepPredictor::askFirst()
     }
     const QString asked = QString::fromStdString(questionText(*question));
     window().ask(asked, answers);
-    announcer.sayQuestion(asked, answers);
     return true;
 }
 
@@ -77,7 +77,7 @@ void StepPredictor::answer(int chosen)
             : QString::fromStdString(wrongAnswerTold(question, state.pair));
     const QString score = QString::fromStdString(predictions.score());
     predictWindow->tell(told, score);
-    announcer.say(told + ' ' + score + '.');
+    announcer.say(spokenAnswerTold(told, score));
     emit stageAnswered();
 }
 

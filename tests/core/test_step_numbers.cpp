@@ -208,26 +208,26 @@ void TestStepNumbers::eachStageAddsItsOwn_data()
     QTest::addColumn<QString>("added");
 
     QTest::newRow("before Step 1") << typedDefaults << 0 << QString();
+    // The message says each formula: the numbers add the working and the values.
     QTest::newRow("Step 1: the first inequality's numbers, not whether it holds")
-        << typedDefaults << 1 << lines({typedFirstFactors, typedFirstProduct});
-    QTest::newRow("Step 2: that the first holds, and the second's numbers")
-        << typedDefaults << 2 << lines({typedFirstHolds, typedSecondFactors, typedSecondProduct});
-    QTest::newRow("Step 3: that the second holds")
-        << typedDefaults << 3 << lines({typedSecondHolds});
+        << typedDefaults << 1
+        << "d1 = (-50, 120)x(100, 100) = -17000\n"
+           "d2 = (50, -20)x(100, 100) = 7000\n"
+           "d1 * d2 = -119000000";
+    QTest::newRow("Step 2: the second's numbers; that the first holds is the message's")
+        << typedDefaults << 2
+        << "d3 = (50, -120)x(100, -140) = 5000\n"
+           "d4 = (150, -20)x(100, -140) = -19000\n"
+           "d3 * d4 = -95000000";
+    QTest::newRow("Step 3: that the second holds is the message's")
+        << typedDefaults << 3 << QString();
     QTest::newRow("Step 4: the rectangles") << typedDefaults << 4 << lines({typedRectangles});
-    QTest::newRow("Step 5: what decided it") << typedDefaults << 5 << lines({typedDecision});
-    QTest::newRow("Step 2 concluding") << parallel << 2
-                                       << "d1 * d2 = 40000 <= 0: does not hold\n"
-                                          "Decided by d1 * d2 > 0: the segments do not cross.";
-    QTest::newRow("Step 3 concluding") << secondFails << 3
-                                       << "d3 * d4 = 200000000 <= 0: does not hold\n"
-                                          "Decided by d3 * d4 > 0: the segments do not cross.";
-    QTest::newRow("Step 4 concluding")
-        << collinearApart << 4
-        << "first: x 10..20, y 10..20\n"
-           "second: x 30..40, y 30..40\n"
-           "x ranges do not overlap, y ranges do not overlap\n"
-           "Decided by the rectangles, which do not cross: the segments do not cross.";
+    QTest::newRow("Step 5: the verdict is the message's") << typedDefaults << 5 << QString();
+    QTest::newRow("Step 2 concluding") << parallel << 2 << QString();
+    QTest::newRow("Step 4 concluding") << collinearApart << 4
+                                       << "first: x 10..20, y 10..20\n"
+                                          "second: x 30..40, y 30..40\n"
+                                          "x ranges do not overlap, y ranges do not overlap";
 }
 
 void TestStepNumbers::eachStageAddsItsOwn()

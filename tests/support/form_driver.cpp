@@ -56,6 +56,24 @@ QString said(QWidget& window)
     return QStringLiteral("(no notification)");
 }
 
+QString readOnFocus()
+{
+    return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+        ->text(QAccessible::Name);
+}
+
+QString readAsItOpens(QWidget& window)
+{
+    QStringList read;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            read << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                        ->text(QAccessible::Name);
+        }
+    }
+    return read.join(' ');
+}
+
 QString focusedControl()
 {
     QWidget* focused = QApplication::focusWidget();

@@ -53,6 +53,11 @@ Board* board(const QWidget& window);
 // What the window's notification that is not the status line says, as a screen reader reads it
 // when it is shown.
 QString said(QWidget& window);
+// What a screen reader reads of a small window's texts as the window takes the focus: the names
+// of its labels that show a text, in order.
+QString readAsItOpens(QWidget& window);
+// What a screen reader reads of the control that has the focus: its name.
+QString readOnFocus();
 // The name of the control that has the focus, a field's rather than its inner line edit's.
 QString focusedControl();
 

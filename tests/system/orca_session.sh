@@ -146,38 +146,38 @@ review_keys() {
 review_keys
 
 # Each press of Step from the keyboard says its message, and then the numbers that the stage adds
-# and nothing said before: never whether an inequality holds before the stage that tells it. The
-# last, the conclusion, comes after the window's title, where the focus goes as Step disables
-# itself. A row: the message, what follows it, and what must not be said.
-# The formulas come in words.
+# and nothing said before, by the message or earlier: never whether an inequality holds before the
+# stage that tells it, nor twice. The last, the conclusion, comes after the window's title, where
+# the focus goes as Step disables itself. A row: the message, what follows it ("-": nothing), and
+# what must not be said. The formulas come in words.
 cross="the cross product of"
-d1="d1 equals $cross p3 minus p1 and p2 minus p1 equals $cross minus 50, 120 and 100, 100 equals minus 17000"
-d2="d2 equals $cross p4 minus p1 and p2 minus p1 equals $cross 50, minus 20 and 100, 100 equals 7000"
-d3="d3 equals $cross p1 minus p3 and p4 minus p3 equals $cross 50, minus 120 and 100, minus 140 equals 5000"
-d4="d4 equals $cross p2 minus p3 and p4 minus p3 equals $cross 150, minus 20 and 100, minus 140 equals minus 19000"
+d1="d1 equals $cross minus 50, 120 and 100, 100 equals minus 17000"
+d2="d2 equals $cross 50, minus 20 and 100, 100 equals 7000"
+d3="d3 equals $cross 50, minus 120 and 100, minus 140 equals 5000"
+d4="d4 equals $cross 150, minus 20 and 100, minus 140 equals minus 19000"
 steps=(
   "Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
   "$d1 / $d2 / d1 times d2 equals minus 119000000."
-  "holds|ranges|Decided"
+  "holds|ranges|Decided|minus p1 and p2 minus p1 equals"
   "Step2: The first inequality is true. Checking if $cross p1 minus p3 and p4 minus p3 times $cross p2 minus p3 and p4 minus p3 is at most zero."
-  "d1 times d2 equals minus 119000000 is at most zero: holds / $d3 / $d4 / d3 times d4 equals minus 95000000."
-  "(^|/ )d[12] equals|d3 times d4 equals minus 95000000 is|ranges|Decided"
+  "$d3 / $d4 / d3 times d4 equals minus 95000000."
+  "(^|/ )d[12] equals|holds|ranges|Decided|minus p3 and p4 minus p3 equals"
   "Step3: Both of inequalities are true. Checking if rectangles are crossing."
-  "d3 times d4 equals minus 95000000 is at most zero: holds."
-  "(^|/ )d[1-4] equals|first:|ranges|Decided"
+  "-"
+  "(^|/ )d[1-4] |holds|first:|ranges|Decided"
   "Step4: Rectangles are crossing."
   "first: x 100 to 200, y 100 to 200 / second: x 50 to 150, y 80 to 220 / x ranges overlap, y ranges overlap."
   "(^|/ )d[1-4] |holds|Decided"
   "Step5: Rectangles are crossing, the first and second inequalities are true. Segments are crossing."
-  "Decided by both inequalities and the rectangles: the segments cross."
-  "(^|/ )d[1-4] |first:|ranges"
+  "-"
+  "(^|/ )d[1-4] |first:|ranges|Decided"
 )
 count_as step
 for ((row = 0; row < ${#steps[@]}; row += 3)); do
   before=$(($(heard) + 1))
   press space
   said_after "$before" "notification ${steps[row]}"
-  said_after "$before" "${steps[row + 1]}"
+  [[ ${steps[row + 1]} == - ]] || said_after "$before" "${steps[row + 1]}"
   sleep 0.3 # anything more that the press makes Orca say
   if said=$(spoken | tail -n +"$before" | grep -E "${steps[row + 2]}"); then
     fail "after \"${steps[row]}\" Orca also said: $said"
@@ -191,7 +191,7 @@ for ((row = 0; row < ${#steps[@]}; row += 3)); do
   fi
 done
 count_as
-[[ $(spoken | tail -1) == "Decided by both inequalities and the rectangles: the segments cross." ]] ||
+[[ $(spoken | tail -1) == "notification ${steps[12]}" ]] ||
   fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
 
@@ -256,16 +256,18 @@ press shift+Right
 said_after "$before" "notification p3 at x 220, y 220[.] p3 lies on the line through p1 and p2[.].*" -E
 count_as
 
-# Predicting each step: the question before Step 2 spoken with its answers and their keys, the
-# focus on its first answer, and the answer told with its reason.
+# Predicting each step: the question before Step 2 read once, as its window opens, with its answers
+# and their keys, the focus on its first answer, and the answer told with its reason.
 key F6 "notification Predicting each step: Step asks first what the stage will tell."
 key Home "notification Explanation restarted: Step1 comes next."
 count_as step
 key Next "notification Step1: Checking if $cross p3 minus p1 and p2 minus p1 times $cross p4 minus p1 and p2 minus p1 is at most zero."
 before=$(($(heard) + 1))
 press Next
-said_after "$before" "notification Do p3 and p4 lie on different sides of the line through p1 and p2, or on it? 1: On different sides. 2: On the same side. 3: On the line."
+question="Do p3 and p4 lie on different sides of the line through p1 and p2, or on it? 1: On different sides. 2: On the same side. 3: On the line."
+said_after "$before" "Predict the step dialog $question"
 said_after "$before" "1: On different sides push button."
+[[ $(spoken | tail -n +"$before" | grep -c "Do p3 and p4 lie") == 1 ]] || fail "the question was said twice"
 review_keys # the question stays open, at its stage
 count_as answer
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
@@ -277,13 +279,16 @@ key F7 "notification Doing each step yourself: Step asks you to do the stage fir
 count_as step
 before=$(($(heard) + 1))
 press Next
-said_after "$before" "notification d3 equals $cross p1 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
+said_after "$before" "Do the step dialog d3 equals $cross p1 minus p3 and p4 minus p3: is it positive, negative or zero[?] 1: Positive[.] 2: Negative[.] 3: Zero[.].*" -E
 said_after "$before" "1: Positive push button."
 count_as answer
 before=$(($(heard) + 1))
 press 2
 said_after "$before" "notification Not so[.] Work it out: d3 equals $cross p1 minus p3 and p4 minus p3 equals .*[.] Try again[.]" -E
-key 1 "notification Right: d3 equals 8400 is positive. d4 equals $cross p2 minus p3 and p4 minus p3: is it positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."
+# The next task takes the focus after what the last was told, and is read in that order.
+before=$(($(heard) + 1))
+press 1
+said_after "$before" "Right: d3 equals 8400 is positive. d4 equals $cross p2 minus p3 and p4 minus p3: is it positive, negative or zero[?] 1: Positive[.] 2: Negative[.] 3: Zero[.].*" -E
 count_as step
 before=$(($(heard) + 1))
 press Next
@@ -303,7 +308,7 @@ said_after "$before" "^Challenges.*" -E
 press Right
 before=$(($(heard) + 1))
 press Return
-said_after "$before" "notification A pair whose segments cross 1: Check the pair."
+said_after "$before" "Challenge dialog A pair whose segments cross 1: Check the pair."
 key 1 "notification Not yet. The second inequality rules the crossing out: d3 equals 8400 and d4 equals 1400 have the same sign: p1 and p2 lie on the same side of the line through p3 and p4."
 
 # Undo takes the run of moves of p3 back at once, and says the pair shown again.

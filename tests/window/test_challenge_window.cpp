@@ -91,7 +91,8 @@ void TestChallengeWindow::eachChallengeMetAndMissed()
     QVERIFY(!action(*form, "checkChallenge")->isEnabled()); // nothing chosen, no pair
     choose(challenge);
     QCOMPARE(window()->question(), sentence);
-    QCOMPARE(said(*form), sentence + " 1: Check the pair.");
+    QCOMPARE(readAsItOpens(*window()), sentence + " 1: Check the pair.");
+    QVERIFY(!said(*form).contains(sentence)); // read once
     backToTheMainWindow();
     constructPair(*form, missing);
     pressKey(Qt::Key_F8);

@@ -138,9 +138,11 @@ void TestDoEachStep::stageTwoDoneTaskByTask()
     step();
     waitForTheTask();
     QCOMPARE(window()->question(), d1Task);
-    QCOMPARE(said(*form), QString("d1 equals the cross product of p3 minus p1 and p2 minus p1: is "
-                                  "it positive, negative or zero? 1: Positive. 2: Negative. 3: "
-                                  "Zero."));
+    // Read as the window takes the focus, in words; then, with the window open, said.
+    QVERIFY(readAsItOpens(*window()).startsWith(
+        "d1 equals the cross product of p3 minus p1 and p2 minus p1: is it "
+        "positive, negative or zero? 1: Positive. 2: Negative. 3: Zero."));
+    QVERIFY(!said(*form).contains("is it positive"));
     answer(0);
     QCOMPARE(window()->told(),
              QString("Not so. Work it out: d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100). Try "
@@ -150,10 +152,10 @@ void TestDoEachStep::stageTwoDoneTaskByTask()
     answer(1);
     QCOMPARE(window()->told(), QString("Right: d1 = -17000 is negative."));
     QCOMPARE(window()->question(), d2Task);
-    settle();
-    QCOMPARE(said(*form), QString("Right: d1 equals minus 17000 is negative. d2 equals the cross "
-                                  "product of p4 minus p1 and p2 minus p1: is it positive, "
-                                  "negative or zero? 1: Positive. 2: Negative. 3: Zero."));
+    // The next task takes the focus, after what the last was told: read once, in that order.
+    QCOMPARE(readOnFocus(), QString("Right: d1 equals minus 17000 is negative. d2 equals the cross "
+                                    "product of p4 minus p1 and p2 minus p1: is it positive, "
+                                    "negative or zero? 1: Positive. 2: Negative. 3: Zero."));
     answer(0);
     QCOMPARE(window()->question(), firstTask);
     answer(1);

@@ -115,7 +115,10 @@ void TestPredictMode::eachStageAsksFirst()
         QCOMPARE(window()->question(), questions[index]);
         QCOMPARE(status(), before);
         settle();
-        QVERIFY2(said(*form).startsWith(questions[index] + " 1: "), qPrintable(said(*form)));
+        // Read once, by the window as it takes the focus, with the answers and their keys.
+        QVERIFY2(readAsItOpens(*window()).startsWith(questions[index] + " 1: "),
+                 qPrintable(readAsItOpens(*window())));
+        QVERIFY2(!said(*form).contains(questions[index]), qPrintable(said(*form)));
         const int count =
             questions[index] == firstQuestion || questions[index] == secondQuestion ? 3 : 2;
         answer(answeredRight ? rightAnswers[index] : (rightAnswers[index] + 1) % count);

@@ -191,10 +191,9 @@ void TestStep::screenReadersReadEachMessage()
                             "times the cross product of p4 minus p1 and p2 minus p1 is at most "
                             "zero."));
     QCOMPARE(statusLine->text(QAccessible::Description),
-             QStringLiteral("d1 equals the cross product of p3 minus p1 and p2 minus p1 equals the "
-                            "cross product of minus 50, 120 and 100, 100 equals minus 17000\n"
-                            "d2 equals the cross product of p4 minus p1 and p2 minus p1 equals the "
-                            "cross product of 50, minus 20 and 100, 100 equals 7000\n"
+             QStringLiteral("d1 equals the cross product of minus 50, 120 and 100, 100 equals "
+                            "minus 17000\n"
+                            "d2 equals the cross product of 50, minus 20 and 100, 100 equals 7000\n"
                             "d1 times d2 equals minus 119000000"));
     step();
     QCOMPARE(statusLine->text(QAccessible::Name),
@@ -268,13 +267,17 @@ void TestStep::numbersFollowTheExplanation()
 void TestStep::screenReadersHearWhatEachStageAdds()
 {
     clickButton(button(*form, buttons::construct));
+    // Each formula is the message's, and so are whether an inequality holds and the verdict.
     const QStringList added{
-        QString(numbers::typedFirstFactors) + '\n' + numbers::typedFirstProduct,
-        QString(numbers::typedFirstHolds) + '\n' + numbers::typedSecondFactors + '\n' +
-            numbers::typedSecondProduct,
-        numbers::typedSecondHolds,
+        "d1 = (-50, 120)x(100, 100) = -17000\n"
+        "d2 = (50, -20)x(100, 100) = 7000\n"
+        "d1 * d2 = -119000000",
+        "d3 = (50, -120)x(100, -140) = 5000\n"
+        "d4 = (150, -20)x(100, -140) = -19000\n"
+        "d3 * d4 = -95000000",
+        "",
         numbers::typedRectangles,
-        numbers::typedDecision,
+        "",
     };
     for (const QString& expected : added) {
         step();
@@ -287,7 +290,6 @@ void TestStep::screenReadersHearWhatEachStageAdds()
     step();
     constructPair(*form, parallel);
     QCOMPARE(spokenNumbers(),
-             "d3 * d4 = 40000 <= 0: does not hold\n"
              "Step waits at Step4, which this pair does not reach: it fails the first inequality "
              "(d1 * d2 > 0). Restart the explanation, or Clear, begins again at Step1.");
 }

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: the Vantrel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A question as a screen reader says it, after what the last answer was told, if anything, and
+// with its answers and their keys: "Do p3 and p4 lie on different sides of the line through p1 and
+// p2, or on it? 1: On different sides. 2: On the same side. 3: On the line." Formulas in words.
+QString spokenQuestion(const QString& question, const QStringList& answers,
+                       const QString& toldBefore = {});
+// What an answer was told, and the count of right answers so far, as a screen reader says them.
+QString spokenAnswerTold(const QString& told, const QString& score);
