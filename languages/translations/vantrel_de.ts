@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Lektion: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>Vantrel zeigt, ob sich zwei Strecken schneiden, und erklärt den Test Schritt für Schritt. Drücken Sie Zufall oder geben Sie ein Paar ein und drücken Sie Konstruieren, dann drücken Sie Schritt. Umschalt+F10 öffnet das Menü mit allen Befehlen und ihren Tasten.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>Die Erklärung ist vollständig: %1 beginnt sie von vorn.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>Das ist das letzte Paar der Lektion.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>Das ist das erste Paar der Lektion.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Lección: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>Vantrel muestra si dos segmentos se cruzan y explica la prueba paso a paso. Pulse Aleatorio, o escriba un par y pulse Construir; luego pulse Paso. Mayús+F10 abre el menú con cada orden y su tecla.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>La explicación está completa: %1 la reinicia.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>Este es el último par de la lección.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>Este es el primer par de la lección.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Leçon&#xa0;: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>Vantrel montre si deux segments se coupent et explique le test étape par étape. Appuyez sur Aléatoire, ou saisissez un couple et appuyez sur Construire, puis appuyez sur Étape. Maj+F10 ouvre le menu avec chaque commande et sa touche.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>L’explication est terminée&#xa0;: %1 la recommence.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>C’est le dernier couple de la leçon.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>C’est le premier couple de la leçon.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

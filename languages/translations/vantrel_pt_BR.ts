@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Lição: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>O Vantrel mostra se dois segmentos se cruzam e explica o teste passo a passo. Pressione Aleatório, ou digite um par e pressione Construir; depois pressione Passo. Shift+F10 abre o menu com cada comando e sua tecla.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>A explicação está completa: %1 a reinicia.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>Este é o último par da lição.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>Este é o primeiro par da lição.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Урок: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>Vantrel показывает, пересекаются ли два отрезка, и шаг за шагом объясняет проверку. Нажмите «Случайно» или введите пару и нажмите «Построить», затем нажмите «Шаг». Shift+F10 открывает меню со всеми командами и их клавишами.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>Объяснение завершено: %1 начинает его заново.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>Это последняя пара урока.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>Это первая пара урока.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

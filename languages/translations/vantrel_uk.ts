@@ -81,6 +81,23 @@
         <extracomment>A lesson opened: %1 is its title, %2 its first pair with its place.</extracomment>
         <translation>Урок: %1. %2</translation>
     </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
+        <translation>Vantrel показує, чи перетинаються два відрізки, і крок за кроком пояснює перевірку. Натисніть «Випадково» або введіть пару й натисніть «Побудувати», потім натисніть «Крок». Shift+F10 відкриває меню з усіма командами та їхніми клавішами.</translation>
+    </message>
+    <message>
+        <source>The explanation is complete: %1 restarts it.</source>
+        <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
+        <translation>Пояснення завершено: %1 починає його знову.</translation>
+    </message>
+    <message>
+        <source>This is the last pair of the lesson.</source>
+        <translation>Це остання пара уроку.</translation>
+    </message>
+    <message>
+        <source>This is the first pair of the lesson.</source>
+        <translation>Це перша пара уроку.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

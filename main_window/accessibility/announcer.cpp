@@ -48,6 +48,22 @@ void Announcer::sayLessonOpened(const std::string& title, const SegmentPair& pai
     say(title.empty() ? first : tr("Lesson: %1. %2").arg(QString::fromStdString(title), first));
 }
 
+void Announcer::sayOrientationOnceShown()
+{
+    window()->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowActivate) {
+        window()->removeEventFilter(this);
+        say(tr("Vantrel shows whether two segments cross and explains the test step by step. "
+               "Press Random, or type a pair and press Construct, then press Step. Shift+F10 "
+               "opens the menu with every command and its key."));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Announcer::sayBoardCleared()
 {
     say(tr("Board cleared. Type a pair into the fields and press Construct, or press Random, or "
@@ -66,6 +82,18 @@ void Announcer::saySteppedBack(int stage, const std::string& message)
 void Announcer::sayRestarted()
 {
     say(tr("Explanation restarted: Step1 comes next."));
+}
+
+void Announcer::sayExplanationComplete(const QString& restartKey)
+{
+    //: Step pressed at a conclusion: %1 is the key of Restart the explanation, as "Home".
+    say(tr("The explanation is complete: %1 restarts it.").arg(restartKey));
+}
+
+void Announcer::sayLessonEnd(bool last)
+{
+    say(last ? tr("This is the last pair of the lesson.")
+             : tr("This is the first pair of the lesson."));
 }
 
 void Announcer::sayNamesAndVectors(bool shown)

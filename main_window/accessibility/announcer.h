@@ -30,6 +30,9 @@ public:
     // "first segment from 100, 100 to 200, 200; ...", after an example's name where it has one.
     void sayPair(const SegmentPair& pair, std::string_view caseName = {});
     void sayBoardCleared();
+    // What the program is and how to begin, said once, when the window first has the focus and
+    // the screen reader has said where it is.
+    void sayOrientationOnceShown();
     // A lesson opened: its title, where it has one, then its first pair with its place.
     void sayLessonOpened(const std::string& title, const SegmentPair& pair,
                          std::string_view caseName);
@@ -39,6 +42,10 @@ public:
     // Back at the stage, whose message the status line shows again, if any.
     void saySteppedBack(int stage, const std::string& message);
     void sayRestarted();
+    // Step pressed at a conclusion, with the key that restarts the explanation.
+    void sayExplanationComplete(const QString& restartKey);
+    // Next pair pressed on a lesson's last pair, or Previous pair on its first.
+    void sayLessonEnd(bool last);
     void sayNamesAndVectors(bool shown);
     void sayMovingTheEnds(bool on);
     void sayChosenEnd(End end, Point at);
@@ -46,6 +53,9 @@ public:
     void saySaved(const QString& fileName);
 
     QString text() const { return spoken; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void speak();

@@ -14,8 +14,8 @@
 #include "explanation.h"
 #include "explanation_views.h"
 #include "figure_saves.h"
-#include "lesson.h"
 #include "form_set_up.h"
+#include "lesson.h"
 #include "lesson_commands.h"
 #include "move_mode.h"
 #include "pair_undo.h"
@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <array>
 
 TForm1::TForm1(QWidget* parent)
@@ -240,6 +241,7 @@ void TForm1::startWithLesson(const QString& path)
 void TForm1::FormCreate()
 {
     explanation->open();
+    announcer->sayOrientationOnceShown();
 }
 
 // Clear: wipe the board and open it for point entry.
@@ -390,6 +392,27 @@ bool TForm1::focusNextPrevChild(bool next)
         return *moved;
     }
     return QWidget::focusNextPrevChild(next);
+}
+
+// The key of a command that has nothing to do says why, which a screen reader would otherwise
+// answer with the key's name alone: Step at a conclusion, Next or Previous pair at a lesson's end.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    const auto names = [this, &pressed](Command command) {
+        const QAction* action = commands->action(command);
+        return !action->isEnabled() && action->shortcuts().contains(pressed);
+    };
+    const bool inALesson = lessons->walk().isOpened() && explanation->shownPair();
+    if (names(Command::Step) && explanation->shownPair()) {
+        announcer->sayExplanationComplete(commands->keyText(Command::Restart));
+    } else if (names(Command::NextPair) && inALesson) {
+        announcer->sayLessonEnd(true);
+    } else if (names(Command::PreviousPair) && inALesson) {
+        announcer->sayLessonEnd(false);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 // The window's menu when the system asks for it other than by the mouse, whose right button

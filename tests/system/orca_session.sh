@@ -117,6 +117,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]' | 
 # The display has no window manager to give the new window the focus.
 xdotool windowfocus "$window"
 said_after 1 "Exit push button."
+# Once, what the program is and how to begin.
+said_after 1 "notification Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key."
 # Every field once by its name, then Construct.
 key Tab "Random push button."
 # Random's pair, which the fields do not show, in words.
@@ -194,6 +196,8 @@ count_as
 [[ $(spoken | tail -1) == "notification ${steps[12]}" ]] ||
   fail "the conclusion was not the last thing said"
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the focus left the main window"
+# Step once more at the conclusion says why nothing comes, rather than only the key's name.
+key Next "notification The explanation is complete: Home restarts it."
 
 # The numbers window (F2) with Orca's review keys, line by line: the current line, then the next.
 press F2
@@ -268,6 +272,7 @@ question="Do p3 and p4 lie on different sides of the line through p1 and p2, or 
 said_after "$before" "Predict the step dialog $question"
 said_after "$before" "1: On different sides push button."
 [[ $(spoken | tail -n +"$before" | grep -c "Do p3 and p4 lie") == 1 ]] || fail "the question was said twice"
+count_as
 review_keys # the question stays open, at its stage
 count_as answer
 key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
@@ -333,6 +338,7 @@ said_after "$before" "Step push button."
 before=$(($(heard) + 1))
 press ctrl+Next
 said_after "$before" "notification 2 of 2: Side by side: first segment from 10, 10 to 20, 20; second segment from 30, 10 to 40, 20[.]?" -E
+key ctrl+Next "notification This is the last pair of the lesson."
 
 # In German, the desktop's language: Step's message in German words, as Orca reads it out.
 kill "$app"

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -122,10 +123,38 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
             [&folder] { return folder.filePath(QStringLiteral("figure.svg")); });
         pressKey(Qt::CTRL | Qt::Key_S);
     }) << "Saved to figure.svg.";
+    QTest::newRow("Step at a conclusion") << Doing([steps](TForm1& form) {
+        steps(form, 5);
+        pressKey(Qt::Key_PageDown);
+    }) << "The explanation is complete: Home restarts it.";
+    const auto twoPairLesson = [](TForm1& form, const QTemporaryDir& folder) {
+        QFile lesson(folder.filePath(QStringLiteral("lesson.txt")));
+        QVERIFY(lesson.open(QIODevice::WriteOnly));
+        lesson.write("100 100 200 200 50 220 150 80\n10 10 20 20 30 10 40 20\n");
+        lesson.close();
+        form.startWithLesson(lesson.fileName());
+    };
+    QTest::newRow("Next pair on a lesson's last") << Doing([twoPairLesson](TForm1& form) {
+        const QTemporaryDir folder;
+        twoPairLesson(form, folder);
+        pressKey(Qt::CTRL | Qt::Key_PageDown);
+        pressKey(Qt::CTRL | Qt::Key_PageDown);
+    }) << "This is the last pair of the lesson.";
+    QTest::newRow("Previous pair on a lesson's first") << Doing([twoPairLesson](TForm1& form) {
+        const QTemporaryDir folder;
+        twoPairLesson(form, folder);
+        pressKey(Qt::CTRL | Qt::Key_PageUp);
+    }) << "This is the first pair of the lesson.";
+    const QString orientation = "Vantrel shows whether two segments cross and explains the test "
+                                "step by step. Press Random, or type a pair and press Construct, "
+                                "then press Step. Shift+F10 opens the menu with every command and "
+                                "its key.";
+    QTest::newRow("start-up") << Doing([](TForm1&) {}) << orientation;
+    // Nothing said since the start-up's orientation.
     QTest::newRow("Save where nothing can be written says no success") << Doing([](TForm1& form) {
         form.setSaveFileNameSource([] { return QStringLiteral("/nonexistent/figure.png"); });
         pressKey(Qt::CTRL | Qt::Key_S);
-    }) << "";
+    }) << orientation;
 }
 
 void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid()
