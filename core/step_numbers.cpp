@@ -162,7 +162,7 @@ std::string range(std::int32_t a, std::int32_t b)
     return text;
 }
 
-void appendLine(NumbersLines& lines, std::string text)
+void appendLine(NumbersLines& lines, const std::string& text)
 {
     lines.push_back({text, text});
 }

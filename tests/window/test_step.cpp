@@ -269,15 +269,15 @@ void TestStep::screenReadersHearWhatEachStageAdds()
     clickButton(button(*form, buttons::construct));
     // Each formula is the message's, and so are whether an inequality holds and the verdict.
     const QStringList added{
-        "d1 = (-50, 120)x(100, 100) = -17000\n"
-        "d2 = (50, -20)x(100, 100) = 7000\n"
-        "d1 * d2 = -119000000",
-        "d3 = (50, -120)x(100, -140) = 5000\n"
-        "d4 = (150, -20)x(100, -140) = -19000\n"
-        "d3 * d4 = -95000000",
-        "",
+        QStringList{"d1 = (-50, 120)x(100, 100) = -17000", "d2 = (50, -20)x(100, 100) = 7000",
+                    "d1 * d2 = -119000000"}
+            .join('\n'),
+        QStringList{"d3 = (50, -120)x(100, -140) = 5000", "d4 = (150, -20)x(100, -140) = -19000",
+                    "d3 * d4 = -95000000"}
+            .join('\n'),
+        QString(),
         numbers::typedRectangles,
-        "",
+        QString(),
     };
     for (const QString& expected : added) {
         step();
