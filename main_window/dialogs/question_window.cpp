@@ -28,8 +28,10 @@ QuestionWindow::QuestionWindow(QWidget* mainWindow, const QString& title)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    // A question put in the window while it has the focus takes it, for a screen reader to read.
+    // A question put in the window while it has the focus takes it, and so does what an answer
+    // was told, for a screen reader to read them.
     questionLabel->setFocusPolicy(Qt::ClickFocus);
+    toldLabel->setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(questionLabel);
     layout->addLayout(answerList);
@@ -110,11 +112,12 @@ void QuestionWindow::tell(const QString& told, const QString& score)
     asking = false;
     toldLabel->setText(told);
     scoreLabel->setText(score);
+    toldLabel->setAccessibleName(spokenAnswerTold(told, score));
+    if (isActiveWindow()) {
+        toldLabel->setFocus(Qt::OtherFocusReason); // before the answer's button goes
+    }
     showAnswers({});
     fitToText(); // the answer's reason whole, however many lines it takes
-    if (isActiveWindow()) {
-        giveTheFocusBack();
-    }
 }
 
 void QuestionWindow::withdraw(const QString& score)

@@ -39,8 +39,9 @@ public:
     // the main window again; a question open there goes with it.
     void askOver(QWidget* view, const QRect& room, const QFont& type);
     bool isAsking() const { return asking; }
-    // The question answered: what it was told, the count so far; the focus goes back to where it
-    // was before the question.
+    // The question answered: what it was told and the count so far, which take the focus in a
+    // window that has it, so that a screen reader says them before anything that the answer
+    // brings. The window keeps the focus, with the main window's keys, until Escape gives it back.
     void tell(const QString& told, const QString& score);
     // What an answer was told while the question stays open, to be answered again.
     void note(const QString& told);

@@ -25,9 +25,10 @@ protected:
     void openBesideMainWindow(QWidget& focused);
     // The same with the window's frame at the place, in screen coordinates.
     void openAt(QPoint place, QWidget& focused);
-    // Back to where the focus was when the window opened, the window left open.
-    void giveTheFocusBack();
 
 private:
+    // Back to where the focus was when the window opened.
+    void giveTheFocusBack();
+
     QPointer<QWidget> focusBefore;
 };

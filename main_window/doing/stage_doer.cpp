@@ -170,9 +170,6 @@ void StageDoer::finishStage(const QString& told)
     clearTasks();
     const QString score = QString::fromStdString(counts.text());
     window().tellDone(told, score);
-    if (!told.isEmpty()) {
-        announcer.say(spokenAnswerTold(told, score));
-    }
     emit stageDone();
 }
 

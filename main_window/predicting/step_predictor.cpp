@@ -6,7 +6,6 @@
 #include "announcer.h"
 #include "explanation.h"
 #include "question_window.h"
-#include "spoken_question.h"
 #include "window_commands.h"
 
 #include <QAction>
@@ -77,7 +76,6 @@ void StepPredictor::answer(int chosen)
             : QString::fromStdString(wrongAnswerTold(question, state.pair));
     const QString score = QString::fromStdString(predictions.score());
     predictWindow->tell(told, score);
-    announcer.say(spokenAnswerTold(told, score));
     emit stageAnswered();
 }
 

@@ -275,7 +275,18 @@ said_after "$before" "1: On different sides push button."
 count_as
 review_keys # the question stays open, at its stage
 count_as answer
-key 3 "notification Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right."
+# The answer's result first, then the stage it performed; the focus stays in the window, so that
+# neither the main window's title nor the board is read again.
+before=$(($(heard) + 1))
+press 3
+said_after "$before" "Right. d1 equals 0 and d2 equals 7000 include 0: p3 lies on the line through p1 and p2. 1 of 1 right.( label.)?" -E
+said_after "$before" "notification Step2: .*" -E
+sleep 0.5
+[[ $(spoken | tail -n +"$before" | grep -v '^3 $' | head -1) == Right.* ]] ||
+  fail "the answer's result was not said first"
+if spoken | tail -n +"$before" | grep -qE "^(Vantrel [(]|Drawing board)"; then
+  fail "the answer made Orca read the main window again"
+fi
 
 # Doing each step: the stage's first task spoken with its answers, a wrong sign told how to work it
 # out, the right one with its value and then the next task; Step again shows the stage.

@@ -81,6 +81,14 @@ private:
         waitForTheTask();
         clickButton(in<QPushButton>("showMe"));
     }
+    // The stage done: the window keeps the focus, on what it was told and the count, which a
+    // screen reader reads before the stage's message.
+    void stageToldInTheWindow() const
+    {
+        QVERIFY(window()->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), window());
+        QVERIFY(readOnFocus().endsWith(window()->score() + '.'));
+    }
     QString status() const { return labelText(*form, "Label16"); }
     QString numbers() const { return control<QWidget>(*form, "Label16")->toolTip(); }
     QColor shownAt(QPoint p) const { return pixelAt(boardPixels(*form), p); }
@@ -93,7 +101,7 @@ private:
         for (int shown = 2; shown < stage; ++shown) {
             step();
             showMe();
-            QTRY_VERIFY(form->isActiveWindow());
+            stageToldInTheWindow();
         }
     }
     void drag(QPoint from, QPoint to) { boardDrag(*form, from, to); }
@@ -162,7 +170,7 @@ void TestDoEachStep::stageTwoDoneTaskByTask()
     QCOMPARE(window()->told(), QString("Not so: d1 * d2 = -119000000. Try again."));
     QCOMPARE(status(), QString(messages::step1));
     answer(0);
-    QTRY_VERIFY(form->isActiveWindow());
+    stageToldInTheWindow();
     QCOMPARE(status(), QString(messages::step2));
     QCOMPARE(window()->told(), QString("Right. d1 = -17000 and d2 = 7000 have opposite signs: p3 "
                                        "and p4 lie on opposite sides of the line through p1 and "
@@ -213,7 +221,7 @@ void TestDoEachStep::stageThreeShownWithShowMe()
     answer(0); // d3 = 5000 is positive
     QCOMPARE(status(), QString(messages::step2));
     showMe();
-    QTRY_VERIFY(form->isActiveWindow());
+    stageToldInTheWindow();
     QCOMPARE(status(), QString(messages::step3));
     QCOMPARE(window()->score(),
              QString("First inequality: 0 of 3 right; Second inequality: 1 of 3 right"));
@@ -269,7 +277,7 @@ void TestDoEachStep::theRectanglesDrawnByMouseAndKeys()
     QCOMPARE(window()->told(), QString("Right: exact, x 50 to 150 and y 80 to 220."));
     answer(0); // the x ranges overlap
     answer(0); // and the y ranges
-    QTRY_VERIFY(form->isActiveWindow());
+    stageToldInTheWindow();
     QCOMPARE(status(), QString(messages::step4));
     QCOMPARE(window()->score(), QString("First inequality: 0 of 3 right; Second inequality: 0 of 3 "
                                         "right; Rectangles: 3 of 4 right"));
@@ -302,7 +310,7 @@ void TestDoEachStep::theVerdictTriedAgain()
     QCOMPARE(window()->told(), QString("Not so. Both inequalities hold and the bounding rectangles "
                                        "overlap. Try again."));
     answer(0);
-    QTRY_VERIFY(form->isActiveWindow());
+    stageToldInTheWindow();
     QCOMPARE(status(), QString(messages::step5));
 }
 

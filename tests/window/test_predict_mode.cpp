@@ -48,12 +48,13 @@ private:
     void predict() { pressKey(Qt::Key_F6); }
     void step() { pressKey(Qt::Key_PageDown); }
     QuestionWindow* window() const { return form->findChild<QuestionWindow*>("predictWindow"); }
-    // Waits for the question, which takes the focus, and gives an answer by its key.
+    // Waits for the question, which takes the focus, and gives an answer by its key; what the
+    // answer is told takes the focus in the window.
     void answer(int key)
     {
         QTRY_VERIFY(window() != nullptr && window()->isActiveWindow());
         pressKey(Qt::Key(Qt::Key_1 + key));
-        QTRY_VERIFY(form->isActiveWindow());
+        QVERIFY(window()->isActiveWindow());
     }
     QString status() const { return labelText(*form, "Label16"); }
     QString numbers() const { return control<QWidget>(*form, "Label16")->toolTip(); }
@@ -141,11 +142,11 @@ void TestPredictMode::theAnswerIsToldWithItsReason()
     const QString reason = "d1 = -17000 and d2 = 7000 have opposite signs: p3 and p4 lie on "
                            "opposite sides of the line through p1 and p2.";
     QCOMPARE(window()->told(), "Not so: on different sides. " + reason);
-    settle();
-    QCOMPARE(said(*form), QStringLiteral("Not so: on different sides. d1 equals minus 17000 and d2 "
-                                         "equals 7000 have opposite signs: p3 and p4 lie on "
-                                         "opposite sides of the line through p1 and p2. 0 of 1 "
-                                         "right."));
+    // Read first, as it takes the focus, before the stage that the answer performs is said.
+    QCOMPARE(readOnFocus(), QStringLiteral("Not so: on different sides. d1 equals minus 17000 and "
+                                           "d2 equals 7000 have opposite signs: p3 and p4 lie on "
+                                           "opposite sides of the line through p1 and p2. 0 of 1 "
+                                           "right."));
     step();
     answer(0);
     QCOMPARE(window()->told(), QStringLiteral("Right. d3 = 5000 and d4 = -19000 have opposite "
@@ -213,14 +214,16 @@ void TestPredictMode::steppingBackForgetsTheAnswers()
     step();
     answer(2);
     QCOMPARE(window()->score(), QStringLiteral("1 of 2 right"));
-    pressKey(Qt::Key_PageUp);
+    pressKey(Qt::Key_PageUp); // in the window, whose answer it takes back
     QCOMPARE(status(), QString(messages::step2));
     QCOMPARE(window()->score(), QStringLiteral("1 of 1 right"));
+    QTRY_VERIFY(form->isActiveWindow()); // the window gone, the focus back
     step();
     answer(0);
     QCOMPARE(window()->score(), QStringLiteral("2 of 2 right"));
     pressKey(Qt::Key_Home);
     QCOMPARE(window()->score(), QString());
+    QTRY_VERIFY(form->isActiveWindow());
     step();
     step();
     QTRY_VERIFY(window()->isActiveWindow());

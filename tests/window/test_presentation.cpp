@@ -252,9 +252,9 @@ void TestPresentation::takesThePredictionsAnswers()
     QTRY_VERIFY(predict->isActiveWindow());
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the answer
     pressKey(Qt::Key_1);
-    QTRY_VERIFY(presentation().isActiveWindow());
+    QVERIFY(predict->isActiveWindow()); // on what the answer was told
     QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
-    pressKey(Qt::Key_PageDown); // the clicker goes on from the view
+    pressKey(Qt::Key_PageDown); // the clicker goes on from the window over the view
     QTRY_VERIFY(predict->isActiveWindow());
 }
 
@@ -274,7 +274,7 @@ void TestPresentation::theClassDoesTheStageAndTheClickerShowsIt()
     QCOMPARE(task->told(), QString("Right: d1 = -17000 is negative."));
     QCOMPARE(labelTexts(), QString(" | ") + messages::step1); // not before the stage is done
     pressKey(Qt::Key_PageDown);                               // Show me, from the clicker
-    QTRY_VERIFY(presentation().isActiveWindow());
+    QVERIFY(task->isActiveWindow());                          // on what the stage was told
     QCOMPARE(labelTexts(), QString(" | ") + messages::step2);
 }
 
@@ -407,7 +407,7 @@ void TestPresentation::aQuestionOverTheViewStaysInFrontBesideTheBoard()
     QVERIFY(presentation().geometry().contains(predict->frameGeometry()));
 
     pressKey(Qt::Key_1);
-    QTRY_VERIFY(presentation().isActiveWindow());
+    QVERIFY(predict->isActiveWindow());
     QVERIFY(predict->isVisible()); // "Right." or "Not so" read over the view
     QVERIFY(!predict->told().isEmpty());
     QCOMPARE(predict->windowHandle()->transientParent(), presentation().windowHandle());

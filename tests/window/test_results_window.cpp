@@ -33,7 +33,7 @@ void predictTwoSteps(TForm1& form)
         const auto* asked = form.findChild<QuestionWindow*>("predictWindow");
         QTRY_VERIFY(asked != nullptr && asked->isActiveWindow());
         pressKey(answer);
-        QTRY_VERIFY(form.isActiveWindow());
+        QVERIFY(asked->isActiveWindow()); // on what the answer was told
     }
 }
 
