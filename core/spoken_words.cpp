@@ -134,12 +134,16 @@ std::string inWords(std::string_view written)
     sayCrossProducts(words);
     sayDifferencesOfPoints(words);
     sayRanges(words);
-    //: Spoken for "<= 0" and "> 0" after a product, as in "d1 times d2 is at most zero".
+    //: Spoken for the "<=0" that ends the Step1 and Step2 messages' inequality, as in "Checking
+    //: if ... times ... is at most zero": what the message's translation keeps of its own words
+    //: there (a verb, in German "ist") stays.
     const std::string atMostZero = " " + translate("SpokenWords", "is at most zero");
     //: How the Step1 and Step2 messages write their inequality's end, exactly as in their
     //: translations: it is spoken as "is at most zero" in the words above.
     replaceAll(words, translate("SpokenWords", "<=0 is true"), atMostZero);
-    replaceAll(words, " <= 0", atMostZero);
+    //: Spoken for "<= 0" after a value in the numbers window's lines, a clause of its own with
+    //: its verb, as in "d1 times d2 equals minus 119000000, which is at most zero: holds".
+    replaceAll(words, " <= 0", translate("SpokenWords", ", which is at most zero"));
     replaceAll(words, " > 0", " " + translate("SpokenWords", "is greater than zero"));
     sayNegativeNumbers(words);
     replaceAll(words, " * ", "*");

@@ -994,7 +994,7 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     </message>
     <message>
         <source>is at most zero</source>
-        <extracomment>Spoken for &quot;&lt;= 0&quot; and &quot;&gt; 0&quot; after a product, as in &quot;d1 times d2 is at most zero&quot;.</extracomment>
+        <extracomment>Spoken for the &quot;&lt;=0&quot; that ends the Step1 and Step2 messages&apos; inequality, as in &quot;Checking if ... times ... is at most zero&quot;: what the message&apos;s translation keeps of its own words there (a verb, in German &quot;ist&quot;) stays.</extracomment>
         <translation>höchstens null</translation>
     </message>
     <message>
@@ -1020,6 +1020,11 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
         <source>equals the cross product of %1 and %2</source>
         <extracomment>Spoken for &quot; = (%1)x(%2)&quot; of the numbers window, as in &quot;d1 equals the cross product of p3 minus p1 and p2 minus p1&quot;: the cross product as what d1 equals.</extracomment>
         <translation>gleich dem Kreuzprodukt von %1 und %2</translation>
+    </message>
+    <message>
+        <source>, which is at most zero</source>
+        <extracomment>Spoken for &quot;&lt;= 0&quot; after a value in the numbers window&apos;s lines, a clause of its own with its verb, as in &quot;d1 times d2 equals minus 119000000, which is at most zero: holds&quot;.</extracomment>
+        <translation>, das ist höchstens null</translation>
     </message>
 </context>
 <context>

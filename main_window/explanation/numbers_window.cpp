@@ -3,8 +3,9 @@
 
 #include "numbers_window.h"
 
+#include "numbers_text.h"
+
 #include <QKeyEvent>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int lines = 11;
 
 } // namespace
 
-NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text(new QTextEdit)
+NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text(new NumbersText)
 {
     setPlace({});
 

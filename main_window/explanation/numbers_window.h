@@ -5,7 +5,7 @@
 
 #include "side_window.h"
 
-class QTextEdit;
+class NumbersText;
 
 // The numbers of the test in a window of their own, which stays while the pointer moves and is
 // reached from the keyboard: the text can be walked, selected and copied, and a screen reader
@@ -26,5 +26,5 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTextEdit* text = nullptr;
+    NumbersText* text = nullptr;
 };

@@ -29,7 +29,7 @@ void TestSpokenWords::formulasAreSaidInWords_data()
            "minus 50, 120 and 100, 100 equals minus 17000";
     QTest::newRow("a product, answered")
         << "d1 * d2 = -119000000 <= 0: holds"
-        << "d1 times d2 equals minus 119000000 is at most zero: holds";
+        << "d1 times d2 equals minus 119000000, which is at most zero: holds";
     QTest::newRow("a rectangle's ranges, one below zero")
         << "first: x -5..200, y 100..200"
         << "first: x minus 5 to 200, y 100 to 200";

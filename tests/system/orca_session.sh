@@ -199,11 +199,18 @@ count_as
 # Step once more at the conclusion says why nothing comes, rather than only the key's name.
 key Next "notification The explanation is complete: Home restarts it."
 
-# The numbers window (F2) with Orca's review keys, line by line: the current line, then the next.
+# The numbers window (F2), line by line in words, with the arrow keys and with Orca's review keys.
 press F2
 said_after 1 "Numbers of the test dialog."
-key KP_Up "d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000"
-key KP_Prior "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000"
+line_read() { # a line as Orca reads it, with or without the line's end
+  local before
+  before=$(($(heard) + 1))
+  press "$1"
+  said_after "$before" "$2( / ?)?" -E
+}
+line_read Down "d2 equals $cross p4 minus p1 and p2 minus p1 equals $cross 50, minus 20 and 100, 100 equals 7000"
+line_read KP_Up "d2 equals $cross p4 minus p1 and p2 minus p1 equals $cross 50, minus 20 and 100, 100 equals 7000"
+line_read KP_Prior "d1 times d2 equals minus 119000000, which is at most zero: holds"
 close_dialog Escape '^Numbers of the test'
 
 # Commands that change little on the screen say what they did.

@@ -17,9 +17,12 @@ FIRST_SEGMENT = "(100; 100)  (200; 200)"
 STEP1 = ("Step1: Checking if the cross product of p3 minus p1 and p2 minus p1 times the cross "
          "product of p4 minus p1 and p2 minus p1 is at most zero.")
 NUMBERS = "Numbers of the test"
-NUMBERS_AFTER_STEP1 = ("d1 = (p3-p1)x(p2-p1) = (-50, 120)x(100, 100) = -17000\n"
-                  "d2 = (p4-p1)x(p2-p1) = (50, -20)x(100, 100) = 7000\n"
-                  "d1 * d2 = -119000000")
+# The numbers window's lines, which it shows with their symbols, read in words.
+NUMBERS_AFTER_STEP1 = ("d1 equals the cross product of p3 minus p1 and p2 minus p1 equals the cross "
+                       "product of minus 50, 120 and 100, 100 equals minus 17000\n"
+                       "d2 equals the cross product of p4 minus p1 and p2 minus p1 equals the cross "
+                       "product of 50, minus 20 and 100, 100 equals 7000\n"
+                       "d1 times d2 equals minus 119000000")
 FIELDS = {
     "x1, first segment", "x2, first segment", "y1, first segment", "y2, first segment",
     "x3, second segment", "x4, second segment", "y3, second segment", "y4, second segment",

@@ -658,26 +658,37 @@ void TestLanguages::theFormulasAreSpokenInTheLanguagesGrammar_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("equality"); // "d1 = (p3-p1)x(p2-p1) = -17000" in words
     QTest::addColumn<QString>("ranges");   // "x 100..200, y 5..20" in words
+    QTest::addColumn<QString>("relation"); // "d1 * d2 = -119000000 <= 0" in words
     QTest::newRow("English") << ""
                              << "d1 equals the cross product of p3 minus p1 and p2 minus p1 equals "
                                 "minus 17000"
-                             << "x 100 to 200, y 5 to 20";
+                             << "x 100 to 200, y 5 to 20"
+                             << "d1 times d2 equals minus 119000000, which is at most zero";
+    QTest::newRow("German") << "de"
+                            << "d1 gleich dem Kreuzprodukt von p3 minus p1 und p2 minus p1 gleich "
+                               "minus 17000"
+                            << "x 100 bis 200, y 5 bis 20"
+                            << "d1 mal d2 gleich minus 119000000, das ist höchstens null";
     QTest::newRow("Spanish") << "es"
                              << "d1 es igual al producto vectorial de p3 menos p1 y p2 menos p1 "
                                 "es igual a menos 17000"
-                             << "x 100 a 200, y 5 a 20";
+                             << "x 100 a 200, y 5 a 20"
+                             << "d1 por d2 es igual a menos 119000000, que es a lo sumo cero";
     QTest::newRow("Brazilian Portuguese")
         << "pt_BR"
         << "d1 é igual ao produto vetorial de p3 menos p1 e p2 menos p1 é igual a menos 17000"
-        << "x 100 a 200, y 5 a 20";
+        << "x 100 a 200, y 5 a 20"
+        << "d1 vezes d2 é igual a menos 119000000, que é no máximo zero";
     QTest::newRow("Russian") << "ru"
                              << "d1 равно векторному произведению p3 минус p1 и p2 минус p1 равно "
                                 "минус 17000"
-                             << "x от 100 до 200, y от 5 до 20";
+                             << "x от 100 до 200, y от 5 до 20"
+                             << "d1 умножить на d2 равно минус 119000000, что не больше нуля";
     QTest::newRow("Ukrainian") << "uk"
                                << "d1 дорівнює векторному добутку p3 мінус p1 і p2 мінус p1 "
                                   "дорівнює мінус 17000"
-                               << "x від 100 до 200, y від 5 до 20";
+                               << "x від 100 до 200, y від 5 до 20"
+                               << "d1 помножити на d2 дорівнює мінус 119000000, що не більше нуля";
 }
 
 // A cross product that something equals, and a range, each spoken in a whole phrase of the
@@ -687,9 +698,11 @@ void TestLanguages::theFormulasAreSpokenInTheLanguagesGrammar()
     QFETCH(QString, language);
     QFETCH(QString, equality);
     QFETCH(QString, ranges);
+    QFETCH(QString, relation);
     const ProgramLanguage speaking(language);
     QCOMPARE(QString::fromStdString(inWords("d1 = (p3-p1)x(p2-p1) = -17000")), equality);
     QCOMPARE(QString::fromStdString(inWords("x 100..200, y 5..20")), ranges);
+    QCOMPARE(QString::fromStdString(inWords("d1 * d2 = -119000000 <= 0")), relation);
 }
 
 // French sets a no-break space before : ; ? ! and inside « », so that no line begins with one
