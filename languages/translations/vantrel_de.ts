@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>Das ist das erste Paar der Lektion.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Die Felder zeigen nicht das Paar auf der Zeichenfläche: Konstruieren würde stattdessen ihres zeichnen.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>Este es el primer par de la lección.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Los campos no muestran el par del tablero: Construir dibujaría el suyo en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>C’est le premier couple de la leçon.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Les champs ne montrent pas le couple de la planche&#xa0;: Construire dessinerait le leur à la place.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>Este é o primeiro par da lição.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Os campos não mostram o par do quadro: Construir desenharia o deles no lugar.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>Это первая пара урока.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Поля показывают не ту пару, что на доске: «Построить» нарисует вместо неё пару из полей.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -98,6 +98,10 @@
         <source>This is the first pair of the lesson.</source>
         <translation>Це перша пара уроку.</translation>
     </message>
+    <message>
+        <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
+        <translation>Поля показують не ту пару, що на дошці: «Побудувати» намалює замість неї пару з полів.</translation>
+    </message>
 </context>
 <context>
     <name>BoardExchange</name>

@@ -84,6 +84,11 @@ void Announcer::sayRestarted()
     say(tr("Explanation restarted: Step1 comes next."));
 }
 
+void Announcer::sayFieldsNotShown()
+{
+    say(tr("The fields do not show the pair on the board: Construct would draw theirs instead."));
+}
+
 void Announcer::sayExplanationComplete(const QString& restartKey)
 {
     //: Step pressed at a conclusion: %1 is the key of Restart the explanation, as "Home".

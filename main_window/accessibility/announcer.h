@@ -42,6 +42,8 @@ public:
     // Back at the stage, whose message the status line shows again, if any.
     void saySteppedBack(int stage, const std::string& message);
     void sayRestarted();
+    // A field took the focus while the board shows another pair than the fields hold.
+    void sayFieldsNotShown();
     // Step pressed at a conclusion, with the key that restarts the explanation.
     void sayExplanationComplete(const QString& restartKey);
     // Next pair pressed on a lesson's last pair, or Previous pair on its first.

@@ -22,6 +22,7 @@
 #include "presentation_mode.h"
 #include "random_pair.h"
 #include "results_keeper.h"
+#include "spin_edit.h"
 #include "stage_doer.h"
 #include "status_line.h"
 #include "step_predictor.h"
@@ -30,6 +31,7 @@
 #include "window_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <array>
@@ -118,6 +120,8 @@ void TForm1::connectControls()
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { sayWhetherTheFieldsShowThePair(now); });
     auto* routing = new BoardPointerRouting(*this, *ui->Image1);
     connect(routing, &BoardPointerRouting::menuRequested, commands, &WindowCommands::popUpMenuAt);
 }
@@ -384,6 +388,24 @@ void TForm1::showWhetherTheBoardTakesPoints()
 {
     const bool drawnOn = takesPoints(explanation->state()) || doer->drawsOnTheBoard();
     ui->Image1->setCursor(drawnOn ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+// After Random or four clicks on the board the fields keep the numbers typed last, which the board
+// no longer shows: a screen reader, which does not see the board, is told so once for the pair, as
+// a field takes the focus.
+void TForm1::sayWhetherTheFieldsShowThePair(QWidget* focused)
+{
+    const auto* field = qobject_cast<const SpinEdit*>(focused);
+    if (field == nullptr && focused != nullptr) {
+        field = qobject_cast<const SpinEdit*>(focused->parentWidget()); // its inner line edit
+    }
+    const std::optional<SegmentPair> shown = explanation->shownPair();
+    if (field == nullptr || field->window() != this || !shown || *shown == pairInFields(*ui) ||
+        fieldsToldApart == shown) {
+        return;
+    }
+    fieldsToldApart = shown;
+    announcer->sayFieldsNotShown();
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -103,8 +103,10 @@ private:
     void setTheLessonsRoom(const Lesson& lesson);
     void showWhatCanBeDone();
     void showWhetherTheBoardTakesPoints();
+    void sayWhetherTheFieldsShowThePair(QWidget* focused);
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::optional<SegmentPair> fieldsToldApart; // the pair shown when that was said last
     std::unique_ptr<WindowTexts> texts;
     HelpWindowOpener helpWindow;
     std::function<SegmentPair()> randomPairSource;

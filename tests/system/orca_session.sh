@@ -127,12 +127,17 @@ press space
 number="[0-9]{1,3}"
 said_after "$before" "notification first segment from $number, $number to $number, $number; second segment from $number, $number to $number, $number[.]" -E
 key Tab "Step push button." # which the pair enabled
+fields_from=$(($(heard) + 1))
 for field in "x1, first segment 100" "x2, first segment 200" "x3, second segment 50" \
   "x4, second segment 150" "y1, first segment 100" "y2, first segment 200" \
   "y3, second segment 220" "y4, second segment 80"; do
   key Tab "$field spin button."
 done
 key Tab "Construct push button."
+# The fields still hold the typed pair, not Random's, which is said once.
+apart="notification The fields do not show the pair on the board: Construct would draw theirs instead."
+said_after "$fields_from" "$apart"
+[[ $(spoken | tail -n +"$fields_from" | grep -cxF "$apart") == 1 ]] || fail "\"$apart\" said more than once"
 # The pair it defines, in words, wherever the focus is.
 key space "notification first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80."
 for field in y4 y3 y2 y1 x4 x3 x2 x1; do

@@ -5,8 +5,10 @@
 // wherever the focus is.
 
 #include "board.h"
+#include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
+#include "spin_edit.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -37,6 +39,7 @@ private slots:
     void commandsThatShowLittleSayWhatTheyDid_data();
     void commandsThatShowLittleSayWhatTheyDid();
     void theBoardIsAFigureToWalk();
+    void aFieldAfterRandomSaysThatTheBoardShowsAnotherPair();
 };
 
 void TestAnnouncements::eachDefinedPairIsSaid_data()
@@ -202,6 +205,27 @@ void TestAnnouncements::theBoardIsAFigureToWalk()
     clickButton(button(*form, buttons::clear));
     QCOMPARE(figure->childCount(), 0);
     QVERIFY(!p3->isValid());
+}
+
+// Once for each pair that the fields do not hold, as a field takes the focus; not for a pair they
+// hold.
+void TestAnnouncements::aFieldAfterRandomSaysThatTheBoardShowsAnotherPair()
+{
+    const QString apart = "The fields do not show the pair on the board: Construct would draw "
+                          "theirs instead.";
+    clickButton(button(*form, buttons::construct));
+    field(*form, "SpinEdit1")->setFocus(Qt::TabFocusReason);
+    settle();
+    QVERIFY(said(*form) != apart); // the fields' own pair
+    form->setRandomPairSource([] { return pairs::parallel; });
+    clickButton(button(*form, buttons::random));
+    field(*form, "SpinEdit2")->setFocus(Qt::TabFocusReason);
+    settle();
+    QCOMPARE(said(*form), apart);
+    pressKey(Qt::Key_F3);
+    field(*form, "SpinEdit3")->setFocus(Qt::TabFocusReason);
+    settle();
+    QCOMPARE(said(*form), QString("Names and vectors shown.")); // said once for the pair
 }
 
 QTEST_MAIN(TestAnnouncements)
