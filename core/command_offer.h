@@ -35,12 +35,13 @@ enum class Command {
     SaveAllStages,
     Results,
     SaveResults,
+    Introduction,
     Help,
     Exit,
 };
 
 // clang-format off
-inline constexpr std::array<Command, 27> windowCommands{
+inline constexpr std::array<Command, 28> windowCommands{
     Command::Step,
     Command::StepBack,
     Command::Restart,
@@ -66,6 +67,7 @@ inline constexpr std::array<Command, 27> windowCommands{
     Command::SaveAllStages,
     Command::Results,
     Command::SaveResults,
+    Command::Introduction,
     Command::Help,
     Command::Exit,
 };
@@ -169,6 +171,7 @@ constexpr bool isOffered(Command command, const WindowSituation& situation)
     case Command::Copy:
     case Command::Save:
     case Command::SaveTactile:
+    case Command::Introduction:
     case Command::Help:
     case Command::Exit:
         return true;

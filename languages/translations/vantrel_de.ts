@@ -82,10 +82,6 @@
         <translation>Lektion: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>Vantrel zeigt, ob sich zwei Strecken schneiden, und erklärt den Test Schritt für Schritt. Drücken Sie Zufall oder geben Sie ein Paar ein und drücken Sie Konstruieren, dann drücken Sie Schritt. Umschalt+F10 öffnet das Menü mit allen Befehlen und ihren Tasten.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>Die Erklärung ist vollständig: %1 beginnt sie von vorn.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Die Felder zeigen nicht das Paar auf der Zeichenfläche: Konstruieren würde stattdessen ihres zeichnen.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>Vantrel zeigt, ob sich zwei Strecken schneiden, und erklärt den Test Schritt für Schritt. Drücken Sie Zufall oder geben Sie ein Paar ein und drücken Sie Konstruieren, dann drücken Sie Schritt. Umschalt+F10 öffnet das Menü mit allen Befehlen und ihren Tasten; Umschalt+F1 öffnet eine Einführung in den Test.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Lektion: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Einführung in den Test</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>Das Kreuzprodukt</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Zwei Vektoren (a, b) und (c, d) haben das Kreuzprodukt a mal d minus b mal c, eine einzige Zahl. Für (-50, 120) und (100, 100) ist es -50 mal 100 minus 120 mal 100, also -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>Auf welcher Seite einer Geraden</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>Das Kreuzprodukt d1 von p3 minus p1 und p2 minus p1 sagt, wo p3 zur Geraden durch p1 und p2 liegt: auf der einen Seite, wenn es positiv ist, auf der anderen, wenn es negativ ist, und auf der Geraden selbst, wenn es null ist.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>Auf der Zeichenfläche wächst x nach rechts und y nach unten, wie auf einem Bildschirm: 0, 0 ist die linke obere Ecke. Die Seiten sind daher gegenüber einer Zeichnung, in der y nach oben wächst, gespiegelt; der Test vergleicht nur Vorzeichen, und das ändert nichts.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Die Schritte</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>Schritt 1 berechnet d1 und d2, für p3 und p4 gegenüber der Geraden durch p1 und p2. Schritt 2 sagt, ob die erste Ungleichung gilt: d1 mal d2 ist höchstens null, wenn p3 und p4 auf verschiedenen Seiten dieser Geraden oder auf ihr liegen. Dann berechnet er d3 und d4, für p1 und p2 gegenüber der Geraden durch p3 und p4. Schritt 3 sagt, ob die zweite Ungleichung gilt. Schritt 4 vergleicht die umgebenden Rechtecke der beiden Strecken, und Schritt 5 gibt das Ergebnis. Ein Schritt, dessen Ungleichung nicht gilt, beendet den Test: Die Strecken schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Warum die Rechtecke: Liegen alle vier Punkte auf einer Geraden, ist jedes Kreuzprodukt null und beide Ungleichungen gelten, ob sich die Strecken überlappen oder getrennt liegen. Nur die Rechtecke unterscheiden diese Fälle: Die Strecken schneiden sich, wenn beide Ungleichungen gelten und sich die Rechtecke überlappen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Schritt: %1. Schritt zurück: %2. Erklärung neu beginnen: %3. Zahlen des Tests: %4. Namen und Vektoren: %5. Umschalt+F10 öffnet das Menü des Fensters mit allen Befehlen und ihren Tasten.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Endpunkte verschieben (%1): Auf der Zeichenfläche wählen 1 bis 4 einen Endpunkt, und die Pfeiltasten verschieben ihn, mit Umschalt um zehn.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Jeden Schritt vorhersagen (%1) und Jeden Schritt selbst ausführen (%2): Schritt fragt zuerst, und 1, 2 und 3 antworten; in einer Aufgabe prüft die Eingabetaste einen eingegebenen Wert oder ein gezeichnetes Rechteck. Esc führt zurück zum Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Die im Menü gewählte Aufgabe prüfen: %1. Präsentationsansicht: %2. Nächstes und vorheriges Paar einer Lektion: %3 und %4. Paar rückgängig machen: %5.</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1789,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Ergebnisse speichern...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Einführung in den Test</translation>
     </message>
 </context>
 </TS>

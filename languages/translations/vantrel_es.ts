@@ -82,10 +82,6 @@
         <translation>Lección: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>Vantrel muestra si dos segmentos se cruzan y explica la prueba paso a paso. Pulse Aleatorio, o escriba un par y pulse Construir; luego pulse Paso. Mayús+F10 abre el menú con cada orden y su tecla.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>La explicación está completa: %1 la reinicia.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Los campos no muestran el par del tablero: Construir dibujaría el suyo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>Vantrel muestra si dos segmentos se cruzan y explica la prueba paso a paso. Pulse Aleatorio, o escriba un par y pulse Construir; luego pulse Paso. Mayús+F10 abre el menú con cada orden y su tecla; Mayús+F1 abre una introducción a la prueba.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Lección: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introducción a la prueba</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>El producto vectorial</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Dos vectores (a, b) y (c, d) tienen como producto vectorial a por d menos b por c, un solo número. Para (-50, 120) y (100, 100) es -50 por 100 menos 120 por 100, es decir, -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>A qué lado de una recta</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>El producto vectorial d1 de p3 menos p1 y p2 menos p1 dice dónde está p3 respecto de la recta que pasa por p1 y p2: a un lado si es positivo, al otro si es negativo y sobre la propia recta si es cero.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>En el tablero x crece hacia la derecha e y crece hacia abajo, como en una pantalla: 0, 0 es la esquina superior izquierda. Por eso los lados quedan reflejados respecto de un dibujo en el que y crece hacia arriba; la prueba solo compara signos, y eso no cambia nada.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Los pasos</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>El paso 1 calcula d1 y d2, para p3 y p4 respecto de la recta que pasa por p1 y p2. El paso 2 dice si se cumple la primera desigualdad: d1 por d2 es a lo sumo cero cuando p3 y p4 están a distintos lados de esa recta o sobre ella. Después calcula d3 y d4, para p1 y p2 respecto de la recta que pasa por p3 y p4. El paso 3 dice si se cumple la segunda desigualdad. El paso 4 compara los rectángulos delimitadores de los dos segmentos y el paso 5 da el veredicto. Un paso cuya desigualdad no se cumple termina la prueba: los segmentos no se cruzan.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Por qué los rectángulos: cuando los cuatro puntos están sobre una misma recta, todo producto vectorial es cero y ambas desigualdades se cumplen, tanto si los segmentos se superponen como si están separados. Solo los rectángulos distinguen estos casos: los segmentos se cruzan cuando ambas desigualdades se cumplen y los rectángulos se superponen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Paso: %1. Paso atrás: %2. Reiniciar la explicación: %3. Números de la prueba: %4. Nombres y vectores: %5. Mayús+F10 abre el menú de la ventana con cada orden y su tecla.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Mover los extremos (%1): en el tablero, 1 a 4 eligen un extremo y las flechas lo mueven, de diez en diez con Mayús.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Predecir cada paso (%1) y Hacer cada paso uno mismo (%2): Paso pregunta primero, y 1, 2 y 3 responden; en una tarea, Intro comprueba un valor escrito o un rectángulo dibujado. Esc vuelve a la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Comprobar el reto elegido en el menú: %1. Vista de presentación: %2. Par siguiente y anterior de una lección: %3 y %4. Deshacer el par: %5.</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1789,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Guardar los resultados...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introducción a la prueba</translation>
     </message>
 </context>
 </TS>

@@ -82,10 +82,6 @@
         <translation>Leçon&#xa0;: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>Vantrel montre si deux segments se coupent et explique le test étape par étape. Appuyez sur Aléatoire, ou saisissez un couple et appuyez sur Construire, puis appuyez sur Étape. Maj+F10 ouvre le menu avec chaque commande et sa touche.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>L’explication est terminée&#xa0;: %1 la recommence.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Les champs ne montrent pas le couple de la planche&#xa0;: Construire dessinerait le leur à la place.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>Vantrel montre si deux segments se coupent et explique le test étape par étape. Appuyez sur Aléatoire, ou saisissez un couple et appuyez sur Construire, puis appuyez sur Étape. Maj+F10 ouvre le menu avec chaque commande et sa touche&#x202f;; Maj+F1 ouvre une introduction au test.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Leçon&#xa0;: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introduction au test</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>Le produit vectoriel</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Deux vecteurs (a, b) et (c, d) ont pour produit vectoriel a fois d moins b fois c, un seul nombre. Pour (-50, 120) et (100, 100), c’est -50 fois 100 moins 120 fois 100, soit -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>De quel côté d’une droite</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>Le produit vectoriel d1 de p3 moins p1 et p2 moins p1 dit où se trouve p3 par rapport à la droite passant par p1 et p2&#xa0;: d’un côté s’il est positif, de l’autre s’il est négatif, et sur la droite elle-même s’il est nul.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>Sur la planche, x croît vers la droite et y vers le bas, comme sur un écran&#xa0;: 0, 0 est le coin supérieur gauche. Les côtés sont donc inversés par rapport à une figure où y croît vers le haut&#x202f;; le test ne compare que des signes, et cela ne change rien.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Les étapes</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>L’étape 1 calcule d1 et d2, pour p3 et p4 par rapport à la droite passant par p1 et p2. L’étape 2 dit si la première inégalité est vraie&#xa0;: d1 fois d2 est inférieur ou égal à zéro quand p3 et p4 sont de part et d’autre de cette droite ou sur elle. Elle calcule ensuite d3 et d4, pour p1 et p2 par rapport à la droite passant par p3 et p4. L’étape 3 dit si la seconde inégalité est vraie. L’étape 4 compare les rectangles englobants des deux segments, et l’étape 5 donne le verdict. Une étape dont l’inégalité est fausse termine le test&#xa0;: les segments ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Pourquoi les rectangles&#xa0;: quand les quatre points sont sur une même droite, chaque produit vectoriel est nul et les deux inégalités sont vraies, que les segments se chevauchent ou soient séparés. Seuls les rectangles distinguent ces cas&#xa0;: les segments se coupent quand les deux inégalités sont vraies et que les rectangles se chevauchent.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Étape&#xa0;: %1. Étape précédente&#xa0;: %2. Recommencer l’explication&#xa0;: %3. Nombres du test&#xa0;: %4. Noms et vecteurs&#xa0;: %5. Maj+F10 ouvre le menu de la fenêtre avec chaque commande et sa touche.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Déplacer les extrémités (%1)&#xa0;: sur la planche, 1 à 4 choisissent une extrémité et les flèches la déplacent, de dix avec Maj.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Prédire chaque étape (%1) et Faire chaque étape soi-même (%2)&#xa0;: Étape pose d’abord la question, et 1, 2 et 3 y répondent&#x202f;; dans une tâche, Entrée vérifie une valeur saisie ou un rectangle tracé. Échap ramène à la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Vérifier le défi choisi dans le menu&#xa0;: %1. Vue de présentation&#xa0;: %2. Couple suivant et précédent d’une leçon&#xa0;: %3 et %4. Annuler le couple&#xa0;: %5.</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1789,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Enregistrer les résultats...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introduction au test</translation>
     </message>
 </context>
 </TS>

@@ -82,10 +82,6 @@
         <translation>Lição: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>O Vantrel mostra se dois segmentos se cruzam e explica o teste passo a passo. Pressione Aleatório, ou digite um par e pressione Construir; depois pressione Passo. Shift+F10 abre o menu com cada comando e sua tecla.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>A explicação está completa: %1 a reinicia.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Os campos não mostram o par do quadro: Construir desenharia o deles no lugar.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>O Vantrel mostra se dois segmentos se cruzam e explica o teste passo a passo. Pressione Aleatório, ou digite um par e pressione Construir; depois pressione Passo. Shift+F10 abre o menu com cada comando e sua tecla; Shift+F1 abre uma introdução ao teste.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Lição: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introdução ao teste</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>O produto vetorial</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Dois vetores (a, b) e (c, d) têm como produto vetorial a vezes d menos b vezes c, um único número. Para (-50, 120) e (100, 100), ele é -50 vezes 100 menos 120 vezes 100, ou seja, -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>De que lado de uma reta</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>O produto vetorial d1 de p3 menos p1 e p2 menos p1 diz onde p3 está em relação à reta que passa por p1 e p2: de um lado se for positivo, do outro se for negativo e sobre a própria reta se for zero.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>No quadro, x cresce para a direita e y cresce para baixo, como numa tela: 0, 0 é o canto superior esquerdo. Por isso os lados ficam espelhados em relação a um desenho em que y cresce para cima; o teste só compara sinais, e isso não muda nada.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Os passos</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>O passo 1 calcula d1 e d2, para p3 e p4 em relação à reta que passa por p1 e p2. O passo 2 diz se a primeira desigualdade vale: d1 vezes d2 é no máximo zero quando p3 e p4 estão em lados diferentes dessa reta ou sobre ela. Depois calcula d3 e d4, para p1 e p2 em relação à reta que passa por p3 e p4. O passo 3 diz se a segunda desigualdade vale. O passo 4 compara os retângulos delimitadores dos dois segmentos, e o passo 5 dá o veredito. Um passo cuja desigualdade não vale encerra o teste: os segmentos não se cruzam.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Por que os retângulos: quando os quatro pontos estão sobre uma mesma reta, todo produto vetorial é zero e as duas desigualdades valem, quer os segmentos se sobreponham, quer estejam separados. Só os retângulos distinguem esses casos: os segmentos se cruzam quando as duas desigualdades valem e os retângulos se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Passo: %1. Voltar um passo: %2. Reiniciar a explicação: %3. Números do teste: %4. Nomes e vetores: %5. Shift+F10 abre o menu da janela com cada comando e sua tecla.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Mover as extremidades (%1): no quadro, 1 a 4 escolhem uma extremidade e as setas a movem, de dez em dez com Shift.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Prever cada passo (%1) e Fazer cada passo você mesmo (%2): Passo pergunta primeiro, e 1, 2 e 3 respondem; numa tarefa, Enter verifica um valor digitado ou um retângulo desenhado. Esc volta à janela principal.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Verificar o desafio escolhido no menu: %1. Modo de apresentação: %2. Próximo par e par anterior de uma lição: %3 e %4. Desfazer o par: %5.</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1789,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Salvar os resultados...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Introdução ao teste</translation>
     </message>
 </context>
 </TS>

@@ -82,10 +82,6 @@
         <translation>Урок: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>Vantrel показывает, пересекаются ли два отрезка, и шаг за шагом объясняет проверку. Нажмите «Случайно» или введите пару и нажмите «Построить», затем нажмите «Шаг». Shift+F10 открывает меню со всеми командами и их клавишами.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>Объяснение завершено: %1 начинает его заново.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Поля показывают не ту пару, что на доске: «Построить» нарисует вместо неё пару из полей.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>Vantrel показывает, пересекаются ли два отрезка, и шаг за шагом объясняет проверку. Нажмите «Случайно» или введите пару и нажмите «Построить», затем нажмите «Шаг». Shift+F10 открывает меню со всеми командами и их клавишами; Shift+F1 открывает введение в проверку.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Урок: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Введение в проверку</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>Векторное произведение</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Векторное произведение векторов (a, b) и (c, d) — это одно число: a умножить на d минус b умножить на c. Для (-50, 120) и (100, 100) оно равно -50 умножить на 100 минус 120 умножить на 100, то есть -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>По какую сторону прямой</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>Векторное произведение d1 векторов p3 минус p1 и p2 минус p1 показывает, где лежит p3 относительно прямой через p1 и p2: по одну сторону, если оно положительно, по другую, если отрицательно, и на самой прямой, если оно равно нулю.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>На доске x растёт вправо, а y — вниз, как на экране: 0, 0 — левый верхний угол. Поэтому стороны отражены по сравнению с чертежом, где y растёт вверх; проверка сравнивает только знаки, и это ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Шаги</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>Шаг 1 вычисляет d1 и d2 — для p3 и p4 относительно прямой через p1 и p2. Шаг 2 сообщает, верно ли первое неравенство: d1 умножить на d2 не больше нуля, когда p3 и p4 лежат по разные стороны этой прямой или на ней. Затем он вычисляет d3 и d4 — для p1 и p2 относительно прямой через p3 и p4. Шаг 3 сообщает, верно ли второе неравенство. Шаг 4 сравнивает ограничивающие прямоугольники двух отрезков, а шаг 5 даёт ответ. Шаг, на котором неравенство неверно, завершает проверку: отрезки не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Зачем прямоугольники: когда все четыре точки лежат на одной прямой, каждое векторное произведение равно нулю и оба неравенства верны — перекрываются отрезки или лежат врозь. Различают эти случаи только прямоугольники: отрезки пересекаются, когда оба неравенства верны и прямоугольники перекрываются.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Шаг: %1. Шаг назад: %2. Начать объяснение заново: %3. Числа проверки: %4. Имена и векторы: %5. Shift+F10 открывает меню окна со всеми командами и их клавишами.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Перемещать концы (%1): на доске клавиши 1–4 выбирают конец, а стрелки двигают его, с Shift — на десять.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Предсказывать шаги (%1) и Выполнять шаги самостоятельно (%2): «Шаг» сначала задаёт вопрос, а 1, 2 и 3 отвечают на него; в задании Enter проверяет введённое значение или нарисованный прямоугольник. Esc возвращает в главное окно.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Проверить задание, выбранное в меню: %1. Режим показа: %2. Следующая и предыдущая пара урока: %3 и %4. Отменить пару: %5.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1804,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Сохранить результаты...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Введение в проверку</translation>
     </message>
 </context>
 </TS>

@@ -82,10 +82,6 @@
         <translation>Урок: %1. %2</translation>
     </message>
     <message>
-        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key.</source>
-        <translation>Vantrel показує, чи перетинаються два відрізки, і крок за кроком пояснює перевірку. Натисніть «Випадково» або введіть пару й натисніть «Побудувати», потім натисніть «Крок». Shift+F10 відкриває меню з усіма командами та їхніми клавішами.</translation>
-    </message>
-    <message>
         <source>The explanation is complete: %1 restarts it.</source>
         <extracomment>Step pressed at a conclusion: %1 is the key of Restart the explanation, as &quot;Home&quot;.</extracomment>
         <translation>Пояснення завершено: %1 починає його знову.</translation>
@@ -101,6 +97,10 @@
     <message>
         <source>The fields do not show the pair on the board: Construct would draw theirs instead.</source>
         <translation>Поля показують не ту пару, що на дошці: «Побудувати» намалює замість неї пару з полів.</translation>
+    </message>
+    <message>
+        <source>Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test.</source>
+        <translation>Vantrel показує, чи перетинаються два відрізки, і крок за кроком пояснює перевірку. Натисніть «Випадково» або введіть пару й натисніть «Побудувати», потім натисніть «Крок». Shift+F10 відкриває меню з усіма командами та їхніми клавішами; Shift+F1 відкриває вступ до перевірки.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +475,65 @@
         <source>Lesson: %1. %2</source>
         <extracomment>A saved figure&apos;s description: %1 is the lesson&apos;s title, %2 what the figure shows.</extracomment>
         <translation>Урок: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionWindow</name>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Вступ до перевірки</translation>
+    </message>
+    <message>
+        <source>The cross product</source>
+        <translation>Векторний добуток</translation>
+    </message>
+    <message>
+        <source>Two vectors (a, b) and (c, d) have the cross product a times d minus b times c, a single number. For (-50, 120) and (100, 100) it is -50 times 100 minus 120 times 100, which is -17000.</source>
+        <translation>Векторний добуток векторів (a, b) і (c, d) — це одне число: a помножити на d мінус b помножити на c. Для (-50, 120) і (100, 100) він дорівнює -50 помножити на 100 мінус 120 помножити на 100, тобто -17000.</translation>
+    </message>
+    <message>
+        <source>Which side of a line</source>
+        <translation>По який бік прямої</translation>
+    </message>
+    <message>
+        <source>The cross product d1 of p3 minus p1 and p2 minus p1 tells where p3 lies against the line through p1 and p2: on one side when it is positive, on the other side when it is negative, and on the line itself when it is zero.</source>
+        <translation>Векторний добуток d1 векторів p3 мінус p1 і p2 мінус p1 показує, де лежить p3 відносно прямої через p1 і p2: по один бік, якщо він додатний, по інший, якщо від’ємний, і на самій прямій, якщо він дорівнює нулю.</translation>
+    </message>
+    <message>
+        <source>On the board x grows to the right and y grows downwards, as on a screen: 0, 0 is the top left corner. So the sides are mirrored against a drawing whose y grows upwards; the test compares only signs, and it does not matter.</source>
+        <translation>На дошці x зростає праворуч, а y — донизу, як на екрані: 0, 0 — лівий верхній кут. Тому сторони віддзеркалені порівняно з кресленням, де y зростає догори; перевірка порівнює лише знаки, і це нічого не змінює.</translation>
+    </message>
+    <message>
+        <source>The stages</source>
+        <translation>Кроки</translation>
+    </message>
+    <message>
+        <source>Step 1 works out d1 and d2, for p3 and p4 against the line through p1 and p2. Step 2 tells whether the first inequality holds: d1 times d2 is at most zero when p3 and p4 lie on different sides of that line or on it. It then works out d3 and d4, for p1 and p2 against the line through p3 and p4. Step 3 tells whether the second inequality holds. Step 4 compares the two segments&apos; bounding rectangles, and Step 5 gives the verdict. A stage whose inequality fails ends the test: the segments do not cross.</source>
+        <translation>Крок 1 обчислює d1 і d2 — для p3 і p4 відносно прямої через p1 і p2. Крок 2 повідомляє, чи правильна перша нерівність: d1 помножити на d2 не більше нуля, коли p3 і p4 лежать по різні боки цієї прямої або на ній. Потім він обчислює d3 і d4 — для p1 і p2 відносно прямої через p3 і p4. Крок 3 повідомляє, чи правильна друга нерівність. Крок 4 порівнює обмежувальні прямокутники двох відрізків, а крок 5 дає відповідь. Крок, на якому нерівність неправильна, завершує перевірку: відрізки не перетинаються.</translation>
+    </message>
+    <message>
+        <source>Why the rectangles: when all four points lie on one line, every cross product is zero and both inequalities hold, whether the segments overlap or lie apart. Only the rectangles tell these cases apart: the segments cross when both inequalities hold and the rectangles overlap.</source>
+        <translation>Навіщо прямокутники: коли всі чотири точки лежать на одній прямій, кожен векторний добуток дорівнює нулю й обидві нерівності правильні — перекриваються відрізки чи лежать окремо. Розрізняють ці випадки лише прямокутники: відрізки перетинаються, коли обидві нерівності правильні й прямокутники перекриваються.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>Step: %1. Step back: %2. Restart the explanation: %3. The numbers of the test: %4. Names and vectors: %5. Shift+F10 opens the window&apos;s menu with every command and its key.</source>
+        <translation>Крок: %1. Крок назад: %2. Почати пояснення знову: %3. Числа перевірки: %4. Назви й вектори: %5. Shift+F10 відкриває меню вікна з усіма командами та їхніми клавішами.</translation>
+    </message>
+    <message>
+        <source>Move the ends (%1): on the board, 1 to 4 choose an end and the arrow keys move it, with Shift by ten.</source>
+        <translation>Переміщати кінці (%1): на дошці клавіші 1–4 вибирають кінець, а стрілки рухають його, із Shift — на десять.</translation>
+    </message>
+    <message>
+        <source>Predict each step (%1) and Do each step yourself (%2): Step asks first, and 1, 2 and 3 answer; in a task Enter checks a typed value or a drawn rectangle. Escape goes back to the main window.</source>
+        <translation>Передбачати кроки (%1) і Виконувати кроки самостійно (%2): «Крок» спершу ставить запитання, а 1, 2 і 3 відповідають на нього; у завданні Enter перевіряє введене значення або намальований прямокутник. Esc повертає до головного вікна.</translation>
+    </message>
+    <message>
+        <source>Check the challenge chosen in the menu: %1. Presentation view: %2. A lesson&apos;s next and previous pair: %3 and %4. Undo the pair: %5.</source>
+        <translation>Перевірити завдання, вибране в меню: %1. Режим показу: %2. Наступна й попередня пара уроку: %3 і %4. Скасувати пару: %5.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1804,10 @@ Spoken for the sign of a negative number, as in &quot;minus 17000&quot;.</extrac
     <message>
         <source>Save the results...</source>
         <translation>Зберегти результати...</translation>
+    </message>
+    <message>
+        <source>Introduction to the test</source>
+        <translation>Вступ до перевірки</translation>
     </message>
 </context>
 </TS>

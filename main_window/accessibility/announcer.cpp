@@ -59,7 +59,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
         window()->removeEventFilter(this);
         say(tr("Vantrel shows whether two segments cross and explains the test step by step. "
                "Press Random, or type a pair and press Construct, then press Step. Shift+F10 "
-               "opens the menu with every command and its key."));
+               "opens the menu with every command and its key; Shift+F1 opens an introduction to "
+               "the test."));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -74,7 +74,10 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::Results, "showResults", tr("Results..."), {});
     add(Command::SaveResults, "saveResults", tr("Save the results..."), {});
     menu->addSeparator();
-    // Help and Exit from the keyboard, in the help window too.
+    // The introduction, Help and Exit from the keyboard, in the help window too.
+    add(Command::Introduction, "introduction", tr("Introduction to the test"),
+        Qt::SHIFT | Qt::Key_F1)
+        ->setShortcutContext(Qt::ApplicationShortcut);
     add(Command::Help, "help", tr("Help"), Qt::Key_F1)->setShortcutContext(Qt::ApplicationShortcut);
     add(Command::Exit, "exit", tr("Exit"), Qt::CTRL | Qt::Key_Q)
         ->setShortcutContext(Qt::ApplicationShortcut);

@@ -15,6 +15,7 @@
 #include "explanation_views.h"
 #include "figure_saves.h"
 #include "form_set_up.h"
+#include "introduction_window.h"
 #include "lesson.h"
 #include "lesson_commands.h"
 #include "move_mode.h"
@@ -137,6 +138,7 @@ void TForm1::connectCommands()
     run(Command::Paste, &TForm1::pastePair);
     run(Command::Copy, &TForm1::copyBoard);
     run(Command::Help, &TForm1::Button6Click);
+    run(Command::Introduction, &TForm1::openIntroduction);
     run(Command::Exit, &TForm1::Button3Click);
     connect(commands->action(Command::StepBack), &QAction::triggered, explanation,
             &Explanation::stepBack);
@@ -314,6 +316,15 @@ void TForm1::pastePair()
     } else if (pasted.lesson) {
         lessons->offerPasted(*pasted.lesson);
     }
+}
+
+// Shift+F1, from the menu or the help window: what the test does and why, and the keys.
+void TForm1::openIntroduction()
+{
+    if (introduction == nullptr) {
+        introduction = new IntroductionWindow(this, *commands);
+    }
+    introduction->open();
 }
 
 // Ctrl+C: the board's picture, and the two segments' coordinates as text, for a worksheet.

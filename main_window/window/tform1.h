@@ -20,6 +20,7 @@ class BoardExchange;
 class EnabledControls;
 class ExplanationViews;
 class FigureSaves;
+class IntroductionWindow;
 class LessonCommands;
 class MoveMode;
 class PresentationMode;
@@ -90,6 +91,7 @@ private:
     void Image1Click();
 
     void pastePair();
+    void openIntroduction();
     void copyBoard();
 
     void connectControls();
@@ -126,4 +128,5 @@ private:
     ResultsKeeper* results = nullptr;
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
+    IntroductionWindow* introduction = nullptr; // made when first asked for
 };

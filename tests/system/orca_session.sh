@@ -118,7 +118,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]' | 
 xdotool windowfocus "$window"
 said_after 1 "Exit push button."
 # Once, what the program is and how to begin.
-said_after 1 "notification Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key."
+said_after 1 "notification Vantrel shows whether two segments cross and explains the test step by step. Press Random, or type a pair and press Construct, then press Step. Shift+F10 opens the menu with every command and its key; Shift+F1 opens an introduction to the test."
 # Every field once by its name, then Construct.
 key Tab "Random push button."
 # Random's pair, which the fields do not show, in words.
@@ -230,6 +230,20 @@ said_after "$before" "OK push button."
 
 # A Return that reached the main window would press its Step.
 close_dialog Return '^Help'
+# The introduction (Shift+F1), read line by line in order: its first heading as it opens, then the
+# first idea before the second heading.
+before=$(($(heard) + 1))
+press shift+F1
+said_after "$before" "Introduction to the test dialog.*" -E
+said_after "$before" "The cross product[.]?( / ?)?" -E
+for _ in $(seq 12); do
+  press Down
+  spoken | tail -n +"$before" | grep -q "^Which side of a line" && break
+done
+said_after "$before" "Which side of a line[.]?( / ?)?" -E
+spoken | tail -n +"$before" | sed '/^Which side of a line/q' | grep -q "^Two vectors [(]a, b[)] and [(]c, d[)] have the cross product a times d minus b times c" ||
+  fail "the introduction was not read in order"
+close_dialog Escape '^Introduction to the test'
 # The window's menu from the keyboard: spoken as it opens, on its first entry, and each entry with
 # its key; a checkable one checked or not.
 key shift+F10 "Step PgDown."

@@ -151,7 +151,7 @@ void TestAnnouncements::commandsThatShowLittleSayWhatTheyDid_data()
     const QString orientation = "Vantrel shows whether two segments cross and explains the test "
                                 "step by step. Press Random, or type a pair and press Construct, "
                                 "then press Step. Shift+F10 opens the menu with every command and "
-                                "its key.";
+                                "its key; Shift+F1 opens an introduction to the test.";
     QTest::newRow("start-up") << Doing([](TForm1&) {}) << orientation;
     // Nothing said since the start-up's orientation.
     QTest::newRow("Save where nothing can be written says no success") << Doing([](TForm1& form) {

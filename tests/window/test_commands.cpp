@@ -42,7 +42,7 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     const QStringList always{
         "namesAndVectors", "numbersWindow", "presentation", "moveEnds",   "predict",
         "doEachStep",      "challenges",    "copyFigure",   "saveFigure", "saveTactileFigure",
-        "showResults",     "help",          "exit",         "openMenu"};
+        "showResults",     "introduction",  "help",         "exit",       "openMenu"};
     const QStringList defining = always + QStringList{"examples", "openLesson", "pastePair"};
     // Each pair defined joins the lesson that Save the lesson writes, and can be taken back; a pair
     // shown has stages to save.

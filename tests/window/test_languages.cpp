@@ -306,6 +306,7 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Save the lesson...",
                        "Results...",
                        "Save the results...",
+                       "Introduction to the test",
                        "Help",
                        "Exit",
                        "Menu"}
@@ -376,6 +377,7 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Lektion speichern...",
                        "Ergebnisse...",
                        "Ergebnisse speichern...",
+                       "Einführung in den Test",
                        "Hilfe",
                        "Beenden",
                        "Menü"}
@@ -445,6 +447,7 @@ void TestLanguages::theWindowsSpeakTheLanguage_data()
                        "Enregistrer la leçon...",
                        "Résultats...",
                        "Enregistrer les résultats...",
+                       "Introduction au test",
                        "Aide",
                        "Quitter",
                        "Menu"}

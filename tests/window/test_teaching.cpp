@@ -644,6 +644,7 @@ void TestTeaching::theMenuOpensWithTheMouseAndTheKeyboard()
                                    "Save the lesson...",
                                    "Results...",
                                    "Save the results...",
+                                   "Introduction to the test Shift+F1",
                                    "Help F1",
                                    "Exit Ctrl+Q"}));
     menu->close();
