@@ -68,10 +68,43 @@ private:
     int index;
 };
 
-class AccessibleBoard : public QAccessibleWidget
+// The board's description is also its text, one line over the whole board, so that a screen
+// reader's flat review, which sorts what it shows into lines by where it lies, reads it as a line
+// of its own rather than among the fields beside the board.
+class AccessibleBoard : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit AccessibleBoard(Board* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return description().mid(start, end - start);
+    }
+    int characterCount() const override { return int(description().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 
     ~AccessibleBoard() override
     {
@@ -83,7 +116,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Description) {
-            return QString::fromStdString(board()->figure().description);
+            return description();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -126,6 +159,7 @@ public:
 
 private:
     Board* board() const { return static_cast<Board*>(widget()); }
+    QString description() const { return QString::fromStdString(board()->figure().description); }
 
     mutable std::vector<QAccessible::Id> partIds; // made as they are first asked for
 };

@@ -151,6 +151,13 @@ review_keys() {
   for each in KP_Home KP_Prior KP_Next KP_Left KP_Right; do press "$each"; done
 }
 review_keys
+# Flat review reaches the board's description, as a line of its own, up from Step.
+before=$(($(heard) + 1))
+for _ in $(seq 12); do
+  press KP_Home
+  spoken | tail -n +"$before" | grep -q "^Two segments: " && break
+done
+said_after "$before" "Two segments: the first from x 100, y 100 to x 200, y 200, the second from x 50, y 220 to x 150, y 80."
 
 # Each press of Step from the keyboard says its message, and then the numbers that the stage adds
 # and nothing said before, by the message or earlier: never whether an inequality holds before the
