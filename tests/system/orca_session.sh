@@ -6,9 +6,10 @@
 # what Orca says, from the lines "SPEECH OUTPUT: '...'" of its debug log. Speech goes to no
 # synthesizer, so the test hears what Orca would say without a sound card.
 # Usage: orca_session.sh VANTREL WORK
-# With VANTREL_SPEECH_LOG set, what Orca said is written there, an utterance a line; and a line a
-# key counted, "KIND WORDS KEY", of the words Orca said after each key pressed while a kind of key
-# is named (count_as), up to the next key.
+# The words Orca says after each key of a kind named (count_as), up to the next key, stay within
+# the kind's budget (words_per_key_budget.txt). With VANTREL_SPEECH_LOG set, what Orca said is
+# written there, an utterance a line, and the words of each key counted to that file and ".keys",
+# a line "KIND WORDS KEY" each.
 set -euo pipefail
 
 vantrel=$1
@@ -51,18 +52,28 @@ heard() { spoken | wc -l; }
 counted_kind=-
 counted_keys=() # "KIND LINE KEY": the line of speech where what a key made Orca say begins
 count_as() { counted_kind=${1:--}; }
+# "KIND WORDS KEY" for each key pressed while a kind was named.
+words_per_key() {
+  local kind from key next index
+  for ((index = 0; index < ${#counted_keys[@]}; ++index)); do
+    read -r kind from key <<<"${counted_keys[index]}"
+    next=$(($(heard) + 1))
+    if ((index + 1 < ${#counted_keys[@]})); then read -r _ next _ <<<"${counted_keys[index + 1]}"; fi
+    [[ $kind != - ]] || continue
+    echo "$kind $(spoken | sed -n "${from},$((next - 1))p" | sed 's/^notification //' | wc -w) $key"
+  done
+}
 keep_speech() {
   [[ -n "${VANTREL_SPEECH_LOG:-}" ]] || return 0
   spoken >"$VANTREL_SPEECH_LOG"
-  local kind from key next words index
-  for ((index = 0; index < ${#counted_keys[@]}; ++index)); do
-    read -r kind from key <<<"${counted_keys[index]}"
-    next=$(heard)
-    if ((index + 1 < ${#counted_keys[@]})); then read -r _ next _ <<<"${counted_keys[index + 1]}"; fi
-    [[ $kind != - ]] || continue
-    words=$(spoken | sed -n "${from},$((next - 1))p" | sed 's/^notification //' | wc -w)
-    echo "$kind $words $key"
-  done >"$VANTREL_SPEECH_LOG.keys"
+  words_per_key >"$VANTREL_SPEECH_LOG.keys"
+}
+within_budget() {
+  local over
+  over=$(words_per_key | awk 'NR == FNR { if ($0 !~ /^#/) most[$1] = $2; next }
+    $2 > most[$1] { printf "%s %s (%d words, at most %d); ", $1, $3, $2, most[$1] }' \
+    "$here/words_per_key_budget.txt" -)
+  [[ -z "$over" ]] || fail "more words than the budget after: $over"
 }
 # Qt hands each key to the screen reader before it uses it, and matches Orca's answers to its keys
 # in order; when an answer is late, as it often is on a busy machine, the answers after it can be
@@ -379,6 +390,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel [(]' | 
 [[ -n "$window" ]] || fail "the main window did not appear with a lesson"
 xdotool windowfocus "$window"
 said_after "$before" "Step push button."
+said_after "$before" "notification Lesson: Two cases. 1 of 2: Crossing: first segment from 100, 100 to 200, 200; second segment from 50, 220 to 150, 80[.]?" -E
 before=$(($(heard) + 1))
 press ctrl+Next
 said_after "$before" "notification 2 of 2: Side by side: first segment from 10, 10 to 20, 20; second segment from 30, 10 to 40, 20[.]?" -E
@@ -404,4 +416,5 @@ if spoken | grep -q ' = x[1-4], \| = y[1-4], '; then
   fail "a field was read twice, by its caption and its name"
 fi
 keep_speech
+within_budget
 echo "Orca said each Step message and the numbers it adds, the fields once each by their names, a lesson's pair with its place, and Step's message in German"
