@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 SideWindow::SideWindow(QWidget* mainWindow) : QDialog(mainWindow)
 {
@@ -76,4 +78,20 @@ void SideWindow::giveTheFocusBack()
         focusBefore->activateWindow();
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void SideWindow::holdText(QTextEdit& text, int columns, int lines)
+{
+    text.setReadOnly(true);
+    // Read-only text takes no keyboard cursor unless asked: without one the keys could not walk
+    // or select it.
+    text.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text.setTabChangesFocus(true);
+    text.setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(&text);
+    const QFontMetrics metrics = text.fontMetrics();
+    const QMargins margins = layout->contentsMargins() + text.contentsMargins();
+    resize(metrics.averageCharWidth() * columns + margins.left() + margins.right() + 16,
+           metrics.lineSpacing() * lines + margins.top() + margins.bottom() + 16);
 }

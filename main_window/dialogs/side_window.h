@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+
+class QTextEdit;
 #include <QPointer>
 
 // A small window of the main window's that opens beside it, whole on its screen, with the focus
@@ -25,6 +27,10 @@ protected:
     void openBesideMainWindow(QWidget& focused);
     // The same with the window's frame at the place, in screen coordinates.
     void openAt(QPoint place, QWidget& focused);
+    // The window holds the text alone, read-only, named as the window is, and sized for the
+    // columns and lines of its type: the keys walk and select it (Tab leaves it), and a screen
+    // reader reads it line by line.
+    void holdText(QTextEdit& text, int columns, int lines);
 
 private:
     // Back to where the focus was when the window opened.

@@ -6,7 +6,6 @@
 #include "numbers_text.h"
 
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,20 +22,8 @@ NumbersWindow::NumbersWindow(QWidget* mainWindow) : SideWindow(mainWindow), text
     // A rich text editor, though it shows plain text: a screen reader's review keys read it line by
     // line, where a plain text editor reaches them as one line.
     text->setAcceptRichText(false);
-    text->setReadOnly(true);
-    // Read-only text takes no keyboard cursor unless asked: without one the keys could not walk
-    // or select it.
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setTabChangesFocus(true);
     text->installEventFilter(this);
-    text->setAccessibleName(windowTitle());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-
-    const QFontMetrics metrics = text->fontMetrics();
-    const QMargins margins = layout->contentsMargins() + text->contentsMargins();
-    resize(metrics.averageCharWidth() * columns + margins.left() + margins.right() + 16,
-           metrics.lineSpacing() * lines + margins.top() + margins.bottom() + 16);
+    holdText(*text, columns, lines);
 }
 
 // The keys that walk the text are its own, before the main window's commands that a clicker

@@ -6,7 +6,6 @@
 #include "window_commands.h"
 
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -78,19 +77,8 @@ IntroductionWindow::IntroductionWindow(QWidget* mainWindow, const WindowCommands
                      "lesson's next and previous pair: %3 and %4. Undo the pair: %5.")
                       .arg(key(Command::CheckChallenge), key(Command::Presentation),
                            key(Command::NextPair), key(Command::PreviousPair), key(Command::Undo)));
-    text->setReadOnly(true);
     text->setHtml(html);
-    text->setAccessibleName(windowTitle());
-    text->setTabChangesFocus(true);
-    // Read-only text takes no keyboard cursor unless asked: without one the keys could not walk
-    // it, nor a screen reader read it line by line.
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    const QFontMetrics metrics = text->fontMetrics();
-    const QMargins margins = layout->contentsMargins() + text->contentsMargins();
-    resize(metrics.averageCharWidth() * columns + margins.left() + margins.right() + 16,
-           metrics.lineSpacing() * lines + margins.top() + margins.bottom() + 16);
+    holdText(*text, columns, lines);
 }
 
 void IntroductionWindow::open()
