@@ -72,7 +72,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The focus moves as the controls go, after this window has stopped being one.
+TForm1::~TForm1()
+{
+    disconnect(fieldFocusWatch);
+}
 
 const ViewerState& TForm1::state() const
 {
@@ -121,8 +125,9 @@ void TForm1::connectControls()
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { sayWhetherTheFieldsShowThePair(now); });
+    fieldFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { sayWhetherTheFieldsShowThePair(now); });
     auto* routing = new BoardPointerRouting(*this, *ui->Image1);
     connect(routing, &BoardPointerRouting::menuRequested, commands, &WindowCommands::popUpMenuAt);
 }

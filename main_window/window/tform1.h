@@ -109,6 +109,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::optional<SegmentPair> fieldsToldApart; // the pair shown when that was said last
+    QMetaObject::Connection fieldFocusWatch;
     std::unique_ptr<WindowTexts> texts;
     HelpWindowOpener helpWindow;
     std::function<SegmentPair()> randomPairSource;
