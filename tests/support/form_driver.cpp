@@ -65,10 +65,9 @@ QString readOnFocus()
 QString readAsItOpens(QWidget& window)
 {
     QStringList read;
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->isVisible() && !label->text().isEmpty()) {
-            read << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
-                        ->text(QAccessible::Name);
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         }
     }
     return read.join(' ');
