@@ -13,29 +13,29 @@
 #include "example_pairs.h"
 #include "explanation.h"
 #include "explanation_views.h"
+#include "fields_apart_note.h"
 #include "figure_saves.h"
 #include "form_set_up.h"
 #include "introduction_window.h"
-#include "lesson.h"
+#include "keys_with_nothing_to_do.h"
 #include "lesson_commands.h"
+#include "lesson_room.h"
 #include "move_mode.h"
 #include "pair_undo.h"
 #include "presentation_mode.h"
 #include "random_pair.h"
 #include "results_keeper.h"
-#include "spin_edit.h"
 #include "stage_doer.h"
 #include "status_line.h"
 #include "step_predictor.h"
 #include "ui_tform1.h"
+#include "view_pointer_routing.h"
 #include "window_commands.h"
 #include "window_texts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <array>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), randomPairSource(clockSeededRandomPair)
@@ -64,6 +64,10 @@ TForm1::TForm1(QWidget* parent)
     challenges = new ChallengeChecker(*this, *explanation, *commands, *announcer);
     figureSaves = new FigureSaves(*this, *ui->Image1, *exchange, *explanation, walk, *commands);
     presentation = new PresentationMode(*this, *ui->Image1, *commands, *explanation, walk);
+    lessonRoom = new LessonRoom(this, *commands, *explanation, walk, *announcer);
+    keysWithNothingToDo =
+        std::make_unique<KeysWithNothingToDo>(*commands, *explanation, walk, *announcer);
+    fieldsApartNote = std::make_unique<FieldsApartNote>(*this, *ui, *explanation, *announcer);
     followTheExplanation();
     connectControls();
     connectCommands();
@@ -72,11 +76,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-// The focus moves as the controls go, after this window has stopped being one.
-TForm1::~TForm1()
-{
-    disconnect(fieldFocusWatch);
-}
+TForm1::~TForm1() = default;
 
 const ViewerState& TForm1::state() const
 {
@@ -125,9 +125,6 @@ void TForm1::connectControls()
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Image1, &Board::moved, this, &TForm1::Image1MouseMove);
     connect(ui->Image1, &Board::clicked, this, &TForm1::Image1Click);
-    fieldFocusWatch =
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget*, QWidget* now) { sayWhetherTheFieldsShowThePair(now); });
     auto* routing = new BoardPointerRouting(*this, *ui->Image1);
     connect(routing, &BoardPointerRouting::menuRequested, commands, &WindowCommands::popUpMenuAt);
 }
@@ -164,7 +161,7 @@ void TForm1::connectCommands()
         sayDefined();
     });
     connect(lessons, &LessonCommands::saved, announcer, &Announcer::saySaved);
-    connect(lessons, &LessonCommands::lessonOpened, this, &TForm1::setTheLessonsRoom);
+    connect(lessons, &LessonCommands::lessonOpened, lessonRoom, &LessonRoom::setFor);
     connect(lessons, &LessonCommands::dialogClosed, ui->Image1, &Board::takePointerWhereItIs);
     connect(figureSaves, &FigureSaves::saved, announcer, &Announcer::saySaved);
     connect(predictor, &StepPredictor::stageAnswered, explanation, &Explanation::step);
@@ -188,20 +185,7 @@ void TForm1::connectCommands()
     connect(moveMode, &MoveMode::moveAsked, explanation, &Explanation::moveEnd);
     connect(presentation, &PresentationMode::viewShown, predictor, &StepPredictor::askOver);
     connect(presentation, &PresentationMode::viewShown, doer, &StageDoer::askOver);
-    // The presentation view's pointer draws a rectangle being drawn, or else moves the ends, and
-    // its keys move the ends.
-    EndMover* mover = &moveMode->endMover();
-    connect(presentation, &PresentationMode::pressedAt, this, [this](Point pixel) {
-        doer->drawsOnTheBoard() ? doer->pressAt(pixel) : moveMode->endMover().takeAt(pixel);
-    });
-    connect(presentation, &PresentationMode::draggedTo, this, [this](Point pixel) {
-        doer->drawsOnTheBoard() ? doer->dragTo(pixel) : moveMode->endMover().dragTo(pixel);
-    });
-    connect(presentation, &PresentationMode::releasedAt, this, [this](Point pixel) {
-        doer->drawsOnTheBoard() ? doer->letGoAt(pixel) : moveMode->endMover().letGoAt(pixel);
-    });
-    connect(presentation, &PresentationMode::endChosen, mover, &EndMover::choose);
-    connect(presentation, &PresentationMode::chosenEndStepped, mover, &EndMover::moveChosenBy);
+    new ViewPointerRouting(*presentation, *doer, moveMode->endMover());
 }
 
 void TForm1::setSaveFileNameSource(std::function<QString()> source)
@@ -347,33 +331,6 @@ void TForm1::define(const SegmentPair& pair, Explanation::Defined how, const std
     sayDefined();
 }
 
-// The modes a lesson names on and the others off, the challenge it sets chosen, and its title said
-// before its first pair.
-void TForm1::setTheLessonsRoom(const Lesson& lesson)
-{
-    const LessonSettings& settings = lesson.settings();
-    if (settings.modes) {
-        const std::array<std::pair<LessonMode, Command>, 5> modes{{
-            {LessonMode::NamesAndVectors, Command::NamesAndVectors},
-            {LessonMode::NumbersWindow, Command::NumbersWindow},
-            {LessonMode::Predict, Command::Predict},
-            {LessonMode::DoEachStep, Command::DoEachStep},
-            {LessonMode::Presentation, Command::Presentation},
-        }};
-        for (const auto& [mode, command] : modes) {
-            QAction* action = commands->action(command);
-            if (action->isChecked() != settings.names(mode)) {
-                action->trigger();
-            }
-        }
-    }
-    if (settings.challenge) {
-        commands->chooseChallenge(*settings.challenge);
-    }
-    const SegmentPair& pair = explanation->state().pair;
-    announcer->sayLessonOpened(lesson.title(), pair, lessons->walk().caseOf(pair));
-}
-
 // Undo or redo showed a pair again, which the fields show too, or the board cleared.
 void TForm1::sayShownAgain(bool undone)
 {
@@ -406,24 +363,6 @@ void TForm1::showWhetherTheBoardTakesPoints()
     ui->Image1->setCursor(drawnOn ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-// After Random or four clicks on the board the fields keep the numbers typed last, which the board
-// no longer shows: a screen reader, which does not see the board, is told so once for the pair, as
-// a field takes the focus.
-void TForm1::sayWhetherTheFieldsShowThePair(QWidget* focused)
-{
-    const auto* field = qobject_cast<const SpinEdit*>(focused);
-    if (field == nullptr && focused != nullptr) {
-        field = qobject_cast<const SpinEdit*>(focused->parentWidget()); // its inner line edit
-    }
-    const std::optional<SegmentPair> shown = explanation->shownPair();
-    if (field == nullptr || field->window() != this || !shown || *shown == pairInFields(*ui) ||
-        fieldsToldApart == shown) {
-        return;
-    }
-    fieldsToldApart = shown;
-    announcer->sayFieldsNotShown();
-}
-
 bool TForm1::focusNextPrevChild(bool next)
 {
     if (const std::optional<bool> moved = focusParking.moveOn(next)) {
@@ -432,23 +371,10 @@ bool TForm1::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-// The key of a command that has nothing to do says why, which a screen reader would otherwise
-// answer with the key's name alone: Step at a conclusion, Next or Previous pair at a lesson's end.
+// The key of a command that has nothing to do says why, rather than nothing.
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    const QKeySequence pressed(event->keyCombination());
-    const auto names = [this, &pressed](Command command) {
-        const QAction* action = commands->action(command);
-        return !action->isEnabled() && action->shortcuts().contains(pressed);
-    };
-    const bool inALesson = lessons->walk().isOpened() && explanation->shownPair();
-    if (names(Command::Step) && explanation->shownPair()) {
-        announcer->sayExplanationComplete(commands->keyText(Command::Restart));
-    } else if (names(Command::NextPair) && inALesson) {
-        announcer->sayLessonEnd(true);
-    } else if (names(Command::PreviousPair) && inALesson) {
-        announcer->sayLessonEnd(false);
-    } else {
+    if (!keysWithNothingToDo->sayWhy(*event)) {
         QWidget::keyPressEvent(event);
     }
 }

@@ -19,13 +19,15 @@ class Announcer;
 class BoardExchange;
 class EnabledControls;
 class ExplanationViews;
+class FieldsApartNote;
 class FigureSaves;
+class KeysWithNothingToDo;
+class LessonRoom;
 class IntroductionWindow;
 class LessonCommands;
 class MoveMode;
 class PresentationMode;
 class ChallengeChecker;
-class Lesson;
 class PairUndo;
 class ResultsKeeper;
 class StageDoer;
@@ -102,14 +104,10 @@ private:
     void define(const SegmentPair& pair, Explanation::Defined how, const std::string& name = {});
     void sayDefined();
     void sayShownAgain(bool undone);
-    void setTheLessonsRoom(const Lesson& lesson);
     void showWhatCanBeDone();
     void showWhetherTheBoardTakesPoints();
-    void sayWhetherTheFieldsShowThePair(QWidget* focused);
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::optional<SegmentPair> fieldsToldApart; // the pair shown when that was said last
-    QMetaObject::Connection fieldFocusWatch;
     std::unique_ptr<WindowTexts> texts;
     HelpWindowOpener helpWindow;
     std::function<SegmentPair()> randomPairSource;
@@ -130,4 +128,8 @@ private:
     PresentationMode* presentation = nullptr;
     FigureSaves* figureSaves = nullptr;
     IntroductionWindow* introduction = nullptr; // made when first asked for
+    LessonRoom* lessonRoom = nullptr;
+    std::unique_ptr<KeysWithNothingToDo> keysWithNothingToDo;
+    // Not a child: it stops watching the focus as the window goes, before its controls do.
+    std::unique_ptr<FieldsApartNote> fieldsApartNote;
 };
