@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accessible_factory.h"
-#include "spoken_words.h"
+#include "spoken_question.h"
 
 #include <QAccessibleWidget>
 
@@ -22,10 +22,10 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            return spoken(static_cast<const Widget*>(widget())->text());
+            return inSpokenWords(static_cast<const Widget*>(widget())->text());
         }
         if (kind == QAccessible::Description) {
-            return spoken(widget()->accessibleDescription());
+            return inSpokenWords(widget()->accessibleDescription());
         }
         return QAccessibleWidget::text(kind);
     }
@@ -33,11 +33,6 @@ public:
     static void install() { installAccessibleFactory<interfaceFor>(); }
 
 private:
-    static QString spoken(const QString& written)
-    {
-        return QString::fromStdString(inWords(written.toStdString()));
-    }
-
     static QAccessibleInterface* interfaceFor(const QString&, QObject* object)
     {
         if (auto* shown = qobject_cast<Widget*>(object)) {

@@ -7,14 +7,10 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString spoken(const QString& written)
+QString inSpokenWords(const QString& written)
 {
     return QString::fromStdString(inWords(written.toStdString()));
 }
-
-} // namespace
 
 QString spokenQuestion(const QString& question, const QStringList& answers,
                        const QString& toldBefore)
@@ -26,10 +22,10 @@ QString spokenQuestion(const QString& question, const QStringList& answers,
             ' ' +
             QCoreApplication::translate("Announcer", "%1: %2.").arg(index + 1).arg(answers[index]);
     }
-    return spoken(words);
+    return inSpokenWords(words);
 }
 
 QString spokenAnswerTold(const QString& told, const QString& score)
 {
-    return spoken(told.isEmpty() ? score + '.' : told + ' ' + score + '.');
+    return inSpokenWords(told.isEmpty() ? score + '.' : told + ' ' + score + '.');
 }

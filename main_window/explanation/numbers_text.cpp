@@ -4,7 +4,7 @@
 #include "numbers_text.h"
 
 #include "accessible_factory.h"
-#include "spoken_words.h"
+#include "spoken_question.h"
 
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -74,19 +74,31 @@ public:
 private:
     QTextEdit& edit() const { return *static_cast<QTextEdit*>(widget()); }
 
-    QStringList spokenLines() const
+    // The lines in words, worked out once for each text shown, since a screen reader asks for
+    // them many times over as it reads.
+    const QStringList& spokenLines() const
     {
-        QStringList lines;
-        for (QTextBlock block = edit().document()->begin(); block.isValid(); block = block.next()) {
-            lines << QString::fromStdString(inWords(block.text().toStdString()));
+        const QString written = edit().toPlainText();
+        if (written != spokenFrom) {
+            spokenFrom = written;
+            spokenInLines.clear();
+            for (QTextBlock block = edit().document()->begin(); block.isValid();
+                 block = block.next()) {
+                spokenInLines << inSpokenWords(block.text());
+            }
+            spokenWhole = spokenInLines.join('\n');
         }
-        return lines;
+        return spokenInLines;
     }
-    QString spoken() const { return spokenLines().join('\n'); }
+    const QString& spoken() const
+    {
+        spokenLines();
+        return spokenWhole;
+    }
     int lineStart(int line) const
     {
         int start = 0;
-        const QStringList lines = spokenLines();
+        const QStringList& lines = spokenLines();
         for (int index = 0; index < line && index < lines.size(); ++index) {
             start += int(lines[index].size()) + 1;
         }
@@ -98,6 +110,10 @@ private:
         return QTextCursor(edit().document()->findBlockByNumber(line));
     }
     void putCursorOn(int line) { edit().setTextCursor(cursorOn(line)); }
+
+    mutable QString spokenFrom; // the text whose lines these are
+    mutable QStringList spokenInLines;
+    mutable QString spokenWhole;
 };
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object)
