@@ -31,6 +31,13 @@ struct NoteLabel
     std::uint32_t colour = 0;
 };
 
+inline bool operator==(const NoteLabel& a, const NoteLabel& b)
+{
+    return a.text == b.text && a.box.left == b.box.left && a.box.top == b.box.top &&
+           a.box.width == b.box.width && a.box.height == b.box.height && a.baseline == b.baseline &&
+           a.colour == b.colour;
+}
+
 // A vector of an inequality, from its origin to an end point.
 struct NoteArrow
 {
@@ -38,6 +45,11 @@ struct NoteArrow
     Point to;
     std::uint32_t colour = 0;
 };
+
+inline bool operator==(const NoteArrow& a, const NoteArrow& b)
+{
+    return a.from == b.from && a.to == b.to && a.colour == b.colour;
+}
 
 // A bounding rectangle of no width or no height, which the board's own drawing leaves out: the
 // line it is, from one end of its segment to the other, or the point.
@@ -47,6 +59,11 @@ struct NoteLine
     Point to;
     std::uint32_t colour = 0;
 };
+
+inline bool operator==(const NoteLine& a, const NoteLine& b)
+{
+    return a.from == b.from && a.to == b.to && a.colour == b.colour;
+}
 
 // An arrow's shaft and a flat rectangle's line, in board pixels: thicker than the board's own
 // lines, which they lie over.
@@ -73,6 +90,12 @@ struct BoardNotes
 
     bool empty() const { return arrows.empty() && flatRectangles.empty() && labels.empty(); }
 };
+
+inline bool operator==(const BoardNotes& a, const BoardNotes& b)
+{
+    return a.arrows == b.arrows && a.flatRectangles == b.flatRectangles && a.labels == b.labels &&
+           a.fontFamily == b.fontFamily && a.pixelSize == b.pixelSize;
+}
 
 // The notes for the pair as far as the explanation has got. After the first inequality has been
 // announced, the vectors from p1 to p2, p3 and p4 in the first segment's red, with the signs of

@@ -17,6 +17,11 @@ struct BoardSketch
     QColor colour;
 };
 
+inline bool operator==(const BoardSketch& a, const BoardSketch& b)
+{
+    return a.rectangle == b.rectangle && a.colour == b.colour;
+}
+
 // Draws the sketches with a painter whose coordinates are board pixels: each side one board pixel
 // wide, covering its own pixels at any density; a rectangle of no size is the one pixel of its
 // corners.

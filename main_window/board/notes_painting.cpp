@@ -8,9 +8,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-namespace {
-
-void paintArrow(QPainter& painter, const NoteArrow& arrow)
+void paintNote(QPainter& painter, const NoteArrow& arrow)
 {
     const QColor colour = QColor::fromRgb(arrow.colour);
     const ArrowHead head = arrowHead(arrow);
@@ -23,14 +21,12 @@ void paintArrow(QPainter& painter, const NoteArrow& arrow)
                                   QPointF(head.rightX, head.rightY)});
 }
 
-void paintLine(QPainter& painter, const NoteLine& line)
+void paintNote(QPainter& painter, const NoteLine& line)
 {
     painter.setPen(QPen(QColor::fromRgb(line.colour), noteLineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(line.from.x + 0.5, line.from.y + 0.5),
                      QPointF(line.to.x + 0.5, line.to.y + 0.5));
 }
-
-} // namespace
 
 Lettering notesLettering(const QFont& font)
 {
@@ -48,10 +44,10 @@ void paintNotes(QPainter& painter, const BoardNotes& notes, const QFont& font)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const NoteLine& line : notes.flatRectangles) {
-        paintLine(painter, line);
+        paintNote(painter, line);
     }
     for (const NoteArrow& arrow : notes.arrows) {
-        paintArrow(painter, arrow);
+        paintNote(painter, arrow);
     }
     painter.setFont(font);
     for (const NoteLabel& label : notes.labels) {

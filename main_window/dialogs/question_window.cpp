@@ -3,6 +3,7 @@
 
 #include "question_window.h"
 
+#include "picture_label.h"
 #include "spoken_question.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,9 @@ constexpr int columns = 44;
 } // namespace
 
 QuestionWindow::QuestionWindow(QWidget* mainWindow, const QString& title)
-    : SideWindow(mainWindow), mainWindow(mainWindow), questionLabel(new QLabel),
-      answerList(new QVBoxLayout), extraControls(new QVBoxLayout), toldLabel(new QLabel),
-      scoreLabel(new QLabel)
+    : SideWindow(mainWindow), mainWindow(mainWindow), questionLabel(new PictureLabel),
+      answerList(new QVBoxLayout), extraControls(new QVBoxLayout), toldLabel(new PictureLabel),
+      scoreLabel(new PictureLabel)
 {
     setWindowTitle(title);
     for (QLabel* label : {questionLabel, toldLabel, scoreLabel}) {

@@ -3,16 +3,22 @@
 
 #pragma once
 
+#include "board_notes.h"
+#include "board_sketch.h"
+#include "note_pictures.h"
 #include "segment_pair.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <vector>
 
 class Board;
 
 // The main window's board enlarged for a projector, as the board itself would show at a whole
 // scale factor: each board pixel a crisp square, the names and vectors drawn at the enlarged
-// size. It follows the board, and redraws once for all the changes of one command.
+// size. It follows the board, and redraws once for all the changes of one command, and only the
+// pixels that they changed.
 class EnlargedBoard : public QWidget
 {
     Q_OBJECT
@@ -42,6 +48,9 @@ protected:
 private:
     void redrawSoon();
     void redraw();
+    // The board pixels whose enlarged picture is no longer what the board shows.
+    QRegion changedPixels(const QImage& picture) const;
+    void drawOver(const QRegion& pixels);
     Point pixelUnder(const QMouseEvent& event) const;
 
     const Board& board;
@@ -49,4 +58,9 @@ private:
     int scale = 1;
     qreal density = 1;
     bool redrawPending = false;
+    // What the image shows, as the board showed it at the last redraw; none: nothing yet.
+    QImage drawnPicture;
+    BoardNotes drawnNotes;
+    std::vector<BoardSketch> drawnSketches;
+    NotePictures notePictures;
 };

@@ -5,6 +5,7 @@
 
 #include "end_moves.h"
 #include "enlarged_board.h"
+#include "picture_label.h"
 #include "presentation_layout.h"
 
 #include <QApplication>
@@ -15,8 +16,8 @@
 #include <cmath>
 
 PresentationWindow::PresentationWindow(QWidget& mainWindow, const Board& board)
-    : QWidget(&mainWindow, Qt::Window), mainWindow(mainWindow), name(new QLabel),
-      enlarged(new EnlargedBoard(board)), message(new QLabel)
+    : QWidget(&mainWindow, Qt::Window), mainWindow(mainWindow), name(new PictureLabel),
+      enlarged(new EnlargedBoard(board)), message(new PictureLabel)
 {
     setWindowTitle(tr("Presentation view"));
     // It has no control of its own: the window takes the keys, and with them the commands'.
