@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -16,11 +17,17 @@ constexpr std::array sides{VANTREL_ICON_SIZES};
 
 } // namespace
 
-IconPictures decodeIconPictures()
+IconPictures storedIconPictures()
 {
     IconPictures pictures;
     for (const int side : sides) {
-        pictures.emplace(side, QImage(QStringLiteral(":/icons/vantrel-%1.png").arg(side), "PNG"));
+        const QResource pixels(QStringLiteral(":/icons/vantrel-%1.argb").arg(side));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(side) * side * 4) {
+            qFatal("the icon's %d-pixel picture is not stored as its pixels", side);
+        }
+        pictures.emplace(
+            side, QImage(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
     }
     return pictures;
 }

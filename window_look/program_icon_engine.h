@@ -11,12 +11,12 @@
 // The program's pictures by their side in pixels, one for each of its PNGs.
 using IconPictures = std::map<int, QImage>;
 
-// Decodes every picture of the program's icon. Safe on any thread: it is slow enough (about ten
-// million instructions) that the windows have it done away from the main thread.
-IconPictures decodeIconPictures();
+// Every picture of the program's icon, read where the program's file holds its pixels, as they
+// are shown: nothing is decoded or copied.
+IconPictures storedIconPictures();
 
-// The program's icon drawn from decoded pictures, all of them or some, each made a pixmap the
-// first time its size is asked for, as only the main thread may.
+// The program's icon drawn from its pictures, all of them or some, each made a pixmap the first
+// time its size is asked for.
 class ProgramIconEngine : public QIconEngine
 {
 public:

@@ -9,20 +9,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QIcon>
 #include <QLabel>
-#include <QPromise>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -37,28 +32,12 @@ void keepOnScreen(QWidget& window, QPoint framePosition)
     }
 }
 
-// The icon's pictures, decoded once for every window on a thread of Qt's pool, which the program
-// waits for as it ends.
-QFuture<IconPictures> iconPictures()
-{
-    static const QFuture<IconPictures> pictures = [] {
-        auto decoding = std::make_shared<QPromise<IconPictures>>();
-        decoding->start();
-        QThreadPool::globalInstance()->start([decoding] {
-            decoding->addResult(decodeIconPictures());
-            decoding->finish();
-        });
-        return decoding->future();
-    }();
-    return pictures;
-}
-
 // The icon with only the pictures that title bars and task bars show at the window's scale, which
 // are quick to hand to the window system.
 QIcon barIcon(const QWidget& window)
 {
     const int largestShown = qFloor(48 * window.devicePixelRatioF());
-    IconPictures pictures = iconPictures().result();
+    IconPictures pictures = storedIconPictures();
     pictures.erase(pictures.upper_bound(largestShown), pictures.end());
     return QIcon(new ProgramIconEngine(std::move(pictures)));
 }
@@ -92,10 +71,9 @@ private:
 
 // What a window is given as it first comes on the screen. Its frame is known only once the window
 // system has put it around the window, after it is shown and before its first paint: until then
-// each move is checked again. Its icon comes after the first paint, once its pictures are decoded
-// away from the main thread, which would take it three milliseconds there: the pictures of title
-// bars and task bars at once, and the large ones of task switchers, which take two milliseconds
-// to hand over, once the user pauses, so that the first clicks wait for neither.
+// each move is checked again. Its icon comes after the first paint: the pictures of title bars
+// and task bars at once, and the large ones of task switchers, which take two milliseconds to
+// hand over, once the user pauses, so that the first clicks wait for neither.
 class UntilFirstPaint : public QObject
 {
 public:
@@ -114,7 +92,7 @@ public:
                 break;
             case QEvent::Paint:
                 window.removeEventFilter(this);
-                giveIconOnceDecoded();
+                giveIconAfterThisPaint();
                 break;
             default:
                 break;
@@ -124,16 +102,14 @@ public:
     }
 
 private:
-    void giveIconOnceDecoded()
+    void giveIconAfterThisPaint()
     {
-        auto* decoded = new QFutureWatcher<IconPictures>(this);
-        connect(decoded, &QFutureWatcherBase::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] {
             window.setWindowIcon(barIcon(window));
             new AfterInputPause(window,
                                 [&window = window] { window.setWindowIcon(programIcon()); });
             deleteLater();
         });
-        decoded->setFuture(iconPictures());
     }
 
     QWidget& window;
@@ -209,7 +185,7 @@ private:
 QIcon programIcon()
 {
     // One picture at every size a desktop asks for; the 32-pixel one is the windows' own.
-    static const QIcon icon(new ProgramIconEngine(iconPictures().result()));
+    static const QIcon icon(new ProgramIconEngine(storedIconPictures()));
     return icon;
 }
 

@@ -8,16 +8,47 @@
 #include <QImage>
 #include <QTest>
 
-// The small pictures of the icon, where a blurred pixel shows most: each pixel one of the icon's
-// own colours, whole, or fully transparent.
+// The icon's pictures as the program shows them: those of its PNGs, and at the small sizes, where
+// a blurred pixel shows most, each pixel one of the icon's own colours, whole, or fully
+// transparent.
 class TestIconPictures : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void areThoseOfThePngs_data();
+    void areThoseOfThePngs();
     void smallSizesAreCrisp_data();
     void smallSizesAreCrisp();
 };
+
+void TestIconPictures::areThoseOfThePngs_data()
+{
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 22, 32, 48, 64, 128, 256}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(side))) << side;
+    }
+}
+
+void TestIconPictures::areThoseOfThePngs()
+{
+    QFETCH(int, side);
+    const QImage png(QStringLiteral(VANTREL_ICONS "/vantrel-%1.png").arg(side));
+    QVERIFY(!png.isNull());
+    const QImage shown = programIcon().pixmap(side, side).toImage();
+    QCOMPARE(shown.size(), png.size());
+    // A pixmap holds premultiplied colours, as the window system takes them; the PNGs' own colour
+    // space, which some of them name, is the screen's.
+    const QImage is = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage was = png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int unlike = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            unlike += is.pixel(x, y) != was.pixel(x, y);
+        }
+    }
+    QCOMPARE(unlike, 0);
+}
 
 void TestIconPictures::smallSizesAreCrisp_data()
 {
