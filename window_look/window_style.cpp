@@ -3,12 +3,14 @@
 
 #include "window_style.h"
 
+#include "caption_label.h"
 #include "program_icon_engine.h"
 #include "window_placement.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
@@ -215,18 +217,20 @@ void styleFixedWindow(QWidget& window, QPoint framePosition)
 void fitCaptionsToText(QWidget& window, std::initializer_list<QWidget*> otherTextLines)
 {
     // The height of one line of text in the window's font, as a caption sized to it has.
-    QLabel probe(QStringLiteral("X"));
-    probe.setFont(window.font());
-    const int lineHeight = probe.sizeHint().height();
-
+    const int lineHeight = CaptionLabel::lineHeight(window.font());
     const auto fitToOneLine = [lineHeight](QWidget* line) {
         line->resize(line->width(), lineHeight);
     };
+    // A text that two captions show is laid out once.
+    QHash<QString, const CaptionLabel*> laidOut;
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty()) {
-            label->adjustSize();
-        } else {
+        if (label->text().isEmpty()) {
             fitToOneLine(label);
+        } else if (auto* caption = qobject_cast<CaptionLabel*>(label)) {
+            caption->fitToText(laidOut.value(caption->text()));
+            laidOut.insert(caption->text(), caption);
+        } else {
+            label->adjustSize();
         }
     }
     for (QWidget* line : otherTextLines) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -94,10 +95,13 @@ void BoardCanvas::fill(QRect area, QColor color)
     if (clipped.isEmpty()) {
         return;
     }
-    const QRgb rgb = color.rgb();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    // The first row filled, and copied to the others, which is many times quicker for a large
+    // area such as the cleared board's.
+    auto* first = reinterpret_cast<QRgb*>(raster.scanLine(clipped.top())) + clipped.left();
+    std::fill_n(first, clipped.width(), color.rgb());
+    const auto bytes = static_cast<std::size_t>(clipped.width()) * sizeof(QRgb);
+    for (int y = clipped.top() + 1; y <= clipped.bottom(); ++y) {
+        std::memcpy(reinterpret_cast<QRgb*>(raster.scanLine(y)) + clipped.left(), first, bytes);
     }
 }
 

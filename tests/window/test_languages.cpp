@@ -200,7 +200,47 @@ private slots:
     void oneTermForOverlappingRectangles();
     void theHelpWindowsLinkStandsInItsSentence_data();
     void theHelpWindowsLinkStandsInItsSentence();
+    void eachCaptionIsTheSizeOfItsText_data();
+    void eachCaptionIsTheSizeOfItsText();
 };
+
+void TestLanguages::eachCaptionIsTheSizeOfItsText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : ProgramLanguage::translated()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Each caption of both windows as large as the label itself asks to be for its text, and each
+// label that starts empty one line high, in every language.
+void TestLanguages::eachCaptionIsTheSizeOfItsText()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage speaking(language);
+    TForm1 form;
+    TForm2 help;
+    QLabel oneLine(QStringLiteral("X"));
+    oneLine.setFont(form.font());
+    QStringList unlike;
+    for (const QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&help)}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QSize asked = label->text().isEmpty()
+                                    ? QSize(label->width(), oneLine.sizeHint().height())
+                                    : label->sizeHint();
+            if (label->size() != asked) {
+                unlike << QStringLiteral("%1 \"%2\" %3 x %4, not %5 x %6")
+                              .arg(label->objectName(), label->text())
+                              .arg(label->width())
+                              .arg(label->height())
+                              .arg(asked.width())
+                              .arg(asked.height());
+            }
+        }
+    }
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join("; ")));
+}
 
 void TestLanguages::theDesktopsLanguageIsChosen_data()
 {

@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "board.h"
+#include "caption_sizes.h"
 #include "fixtures.h"
 #include "form_driver.h"
 #include "main_window_fixture.h"
@@ -75,8 +76,8 @@ void TestMainWindow::windowLooksAsDesigned()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The icon comes after the first paint, once its pictures are decoded: the pictures of title
-    // bars and task bars at the window's scale first, and task switchers' large ones later.
+    // The icon comes after the first paint: the pictures of title bars and task bars at the
+    // window's scale first, and task switchers' large ones later.
     QTRY_VERIFY(!form->windowIcon().pixmap(32, 32).isNull());
     QCOMPARE(form->windowIcon().availableSizes(), barIconSizes());
     QTRY_COMPARE(form->windowIcon().availableSizes(), allIconSizes);
@@ -87,6 +88,11 @@ void TestMainWindow::windowLooksAsDesigned()
     QCOMPARE(control<QWidget>(*form, "Bevel1")->geometry(), QRect(8, 368, 481, 25));
     QCOMPARE(control<QLabel>(*form, "Label13")->pos(), QPoint(584, 232));
     QCOMPARE(labelText(*form, "Label13"), QStringLiteral("y4 ="));
+    // The start-up benchmark's plain form takes its labels' sizes as written out: the window's.
+    for (const CaptionSize& caption : englishCaptionSizes) {
+        QCOMPARE(control<QWidget>(*form, caption.label)->size(),
+                 QSize(caption.width, caption.height));
+    }
 
     for (int i = 1; i <= 8; ++i) {
         const SpinEdit* coordinate = field(*form, qPrintable(QString("SpinEdit%1").arg(i)));
