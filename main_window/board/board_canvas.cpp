@@ -66,7 +66,7 @@ QRect BoardCanvas::rectangle(Point corner1, Point corner2)
     if (right < left || bottom < top) {
         return changedByRaster;
     }
-    if (brushStyle == BrushStyle::Solid) {
+    if (brushStyle == BrushStyle::Solid && !madeRaster) { // a new raster is the background
         fill(QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)),
              QColor::fromRgb(boardBackgroundColour));
     }

@@ -45,7 +45,7 @@ WindowCommands::WindowCommands(QWidget& window)
     // The pairs defined, told apart from Step back, which is the explanation's own.
     add(Command::Undo, "undoPair", tr("Undo the pair"), Qt::CTRL | Qt::Key_Z);
     add(Command::Redo, "redoPair", tr("Redo the pair"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    menu->addSeparator();
+    menuEntries.push_back(nullptr);
     add(Command::NamesAndVectors, "namesAndVectors", tr("Names and vectors"), Qt::Key_F3)
         ->setCheckable(true);
     // F2 closes the numbers window from inside it too.
@@ -64,7 +64,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::CheckChallenge, "checkChallenge", tr("Check the challenge"), Qt::Key_F8);
     add(Command::Presentation, "presentation", tr("Presentation view"), Qt::Key_F11)
         ->setCheckable(true);
-    menu->addSeparator();
+    menuEntries.push_back(nullptr);
     add(Command::Paste, "pastePair", tr("Paste a pair"), QKeySequence::Paste);
     add(Command::Copy, "copyFigure", tr("Copy"), QKeySequence::Copy);
     add(Command::Save, "saveFigure", tr("Save the figure..."), QKeySequence::Save);
@@ -73,7 +73,7 @@ WindowCommands::WindowCommands(QWidget& window)
     add(Command::SaveLesson, "saveLesson", tr("Save the lesson..."), {});
     add(Command::Results, "showResults", tr("Results..."), {});
     add(Command::SaveResults, "saveResults", tr("Save the results..."), {});
-    menu->addSeparator();
+    menuEntries.push_back(nullptr);
     // The introduction, Help and Exit from the keyboard, in the help window too.
     add(Command::Introduction, "introduction", tr("Introduction to the test"),
         Qt::SHIFT | Qt::Key_F1)
@@ -131,6 +131,16 @@ void WindowCommands::offer(const WindowSituation& situation)
 
 void WindowCommands::popUpMenu(QPoint at, const QWidget& from)
 {
+    // The menu is filled as it is first shown, after the window's first frame.
+    if (menu->isEmpty()) {
+        for (QAction* entry : menuEntries) {
+            if (entry != nullptr) {
+                menu->addAction(entry);
+            } else {
+                menu->addSeparator();
+            }
+        }
+    }
     // Else Qt would tie the menu to whichever window last had the focus: on Wayland, where a menu
     // is placed against its window, far from where it was asked for.
     menu->winId();
@@ -149,7 +159,7 @@ QAction* WindowCommands::add(Command command, const char* name, const QString& t
     auto* added = new QAction(text, this);
     added->setObjectName(QString::fromLatin1(name));
     added->setShortcut(key);
-    menu->addAction(added);
+    menuEntries.push_back(added);
     window.addAction(added);
     actions[indexOf(command)] = added;
     return added;

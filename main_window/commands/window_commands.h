@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -73,7 +74,8 @@ private:
     void keepClickerKeysFromButtons();
 
     QWidget& window;
-    std::unique_ptr<QMenu> menu; // a window of its own, not one of the form's controls
+    std::unique_ptr<QMenu> menu;       // a window of its own, not one of the form's controls
+    std::vector<QAction*> menuEntries; // in the menu's order, none where a separator goes
     std::array<QAction*, windowCommands.size()> actions{};
     QActionGroup* challengeChoice = nullptr;
 };
