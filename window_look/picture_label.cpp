@@ -3,6 +3,8 @@
 
 #include "picture_label.h"
 
+#include "glyph_coverage.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,14 +46,26 @@ bool PictureLabel::eventFilter(QObject* watched, QEvent* event)
 }
 
 // On the background that the window paints under the label, as the text would be drawn there:
-// the same pixels.
+// the same pixels. The text is laid from the coverage of its glyphs, which all the labels share,
+// where it is only text at one pixel per pixel on a plain background; else Qt draws the label.
 void PictureLabel::drawPicture()
 {
+    static GlyphCoverage glyphs;
     const Drawn shown = now();
     picture = QImage(size() * shown.density, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(shown.density);
     drawing = true;
-    render(&picture, {}, {}, DrawWindowBackground);
+    const QBrush background = palette().brush(backgroundRole());
+    const std::optional<std::vector<GlyphCoverage::Piece>> text =
+        shown.density == 1 && background.style() == Qt::SolidPattern
+            ? GlyphCoverage::textPaintedBy(*this)
+            : std::nullopt;
+    if (text) {
+        picture.fill(background.color());
+        glyphs.draw(picture, *text);
+    } else {
+        render(&picture, {}, {}, DrawWindowBackground);
+    }
     drawing = false;
     drawn = shown;
 }

@@ -34,9 +34,10 @@ struct Difference
     int most = 0;
 
     // Qt outlines the letters of the names a fraction of a pixel otherwise after it has drawn
-    // them at the font's own size, as the board does: the same picture but for a few hundred
-    // pixels of their edges, none by more than a tenth. A name or line left out, left behind or
-    // moved differs by far more.
+    // them at the font's own size, as the board does, and large type laid from its glyphs'
+    // coverage differs by a level or two where a glyph's own outlines overlap: the same picture
+    // but for a few hundred pixels of edges, none by more than a tenth. A name or line left out,
+    // left behind or moved differs by far more.
     bool isOutlinesOnly() const { return pixels <= 2000 && most <= 32; }
 };
 
