@@ -3,6 +3,7 @@
 
 #include "program_language.h"
 
+#include "english_plurals.h"
 #include "segment_captions.h"
 #include "translation.h"
 
@@ -56,11 +57,9 @@ QString ProgramLanguage::chosenFrom(const QStringList& desktopLanguages)
 ProgramLanguage::ProgramLanguage() : ProgramLanguage(chosenFrom(QLocale::system().uiLanguages())) {}
 
 ProgramLanguage::ProgramLanguage(const QString& language)
+    : englishPlurals(programFile(QStringLiteral("en")), folder)
 {
-    // English's plural forms lie under every language, so that "1 pair" is never "1 pairs".
-    if (englishPlurals.load(programFile(QStringLiteral("en")), folder)) {
-        QCoreApplication::installTranslator(&englishPlurals);
-    }
+    QCoreApplication::installTranslator(&englishPlurals);
     if (!language.isEmpty() && program.load(programFile(language), folder)) {
         QCoreApplication::installTranslator(&program);
         if (qt.load(QStringLiteral("qtbase_%1").arg(language),

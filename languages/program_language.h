@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "english_plurals.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -31,7 +33,7 @@ public:
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
 private:
-    QTranslator englishPlurals;
+    EnglishPlurals englishPlurals;
     QTranslator program;
     QTranslator qt;
 };

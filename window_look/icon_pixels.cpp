@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
     }
     for (int y = 0; y < picture.height(); ++y) {
         const auto row = reinterpret_cast<const char*>(picture.constScanLine(y));
-        if (pixels.write(row, picture.width() * 4) != picture.width() * 4) {
+        const qint64 bytes = qint64{picture.width()} * 4;
+        if (pixels.write(row, bytes) != bytes) {
             return 1;
         }
     }

@@ -24,7 +24,8 @@ PictureLabel::Drawn PictureLabel::now() const
         isEnabled(), isActiveWindow(), selectedText(),      selectionStart()};
 }
 
-// Its window's repaint is what needs the picture; the label's size is settled by then.
+// Its window's repaint is what needs the picture; the label's size is settled by then. A window
+// shown paints before it asks for a repaint: the picture is drawn as it is shown.
 void PictureLabel::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
@@ -34,6 +35,9 @@ void PictureLabel::showEvent(QShowEvent* event)
         }
         watchedWindow = window();
         watchedWindow->installEventFilter(this);
+    }
+    if (!(now() == drawn)) {
+        drawPicture();
     }
 }
 

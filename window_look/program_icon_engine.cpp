@@ -26,8 +26,8 @@ IconPictures storedIconPictures()
             pixels.size() != qint64(side) * side * 4) {
             qFatal("the icon's %d-pixel picture is not stored as its pixels", side);
         }
-        pictures.emplace(
-            side, QImage(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
+        pictures.emplace(side, QImage(pixels.data(), side, side, qsizetype{side} * 4,
+                                      QImage::Format_ARGB32_Premultiplied));
     }
     return pictures;
 }

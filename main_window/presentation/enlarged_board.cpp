@@ -172,16 +172,16 @@ QRegion differences(const QImage& before, const QImage& after)
 void enlargeInto(QImage& enlarged, const QImage& picture, const QRect& part, int scale)
 {
     const auto bytes = static_cast<std::size_t>(part.width() * scale) * sizeof(QRgb);
+    const std::ptrdiff_t left = std::ptrdiff_t{part.left()} * scale;
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + part.left();
-        auto* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y * scale)) + part.left() * scale;
+        auto* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y * scale)) + left;
         for (int x = 0; x < part.width(); ++x) {
             std::fill_n(row + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
         }
         for (int copy = 1; copy < scale; ++copy) {
-            std::memcpy(reinterpret_cast<QRgb*>(enlarged.scanLine(y * scale + copy)) +
-                            part.left() * scale,
-                        row, bytes);
+            std::memcpy(reinterpret_cast<QRgb*>(enlarged.scanLine(y * scale + copy)) + left, row,
+                        bytes);
         }
     }
 }

@@ -21,6 +21,16 @@ namespace {
 
 using Action = std::function<void(TForm1&)>;
 
+QScreen* fourK()
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == "4k") {
+            return screen;
+        }
+    }
+    qFatal("run it on the screens of tests/screens/projectors.json");
+}
+
 // The enlarged board's pixel (x, y) of the board, in the view's coordinates at a factor of 6.
 QPoint onTheView(QPoint pixel)
 {
@@ -93,13 +103,7 @@ private slots:
 
 void TestViewPictures::showsThePicturesOfEachAction()
 {
-    QScreen* projector = nullptr;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == "4k") {
-            projector = screen;
-        }
-    }
-    QVERIFY2(projector != nullptr, "run it on the screens of tests/screens/projectors.json");
+    QScreen* projector = fourK();
     form->move(projector->geometry().topLeft() + QPoint(40, 40));
     constructPair(*form, pairs::parallel);
     constructPair(*form, pairs::typedDefaults); // p3 at (50, 220)
