@@ -224,15 +224,15 @@ const GlyphCoverage::Mask& GlyphCoverage::maskOf(const QRawFont& font, const QSt
     return masks.emplace(key, std::move(mask)).first->second;
 }
 
-// Whether two glyphs both cover some pixel, as "ff" and a kerned "Tj" may.
+// Whether two glyphs both cover some pixel, as two underscores in a row do.
 bool GlyphCoverage::shareAPixel(const Laid& a, const Laid& b)
 {
     const QRect both = a.pixels & b.pixels;
     for (int y = both.top(); y <= both.bottom(); ++y) {
-        const uchar* first = a.coverage->constScanLine(y - a.pixels.top()) - a.pixels.left();
-        const uchar* second = b.coverage->constScanLine(y - b.pixels.top()) - b.pixels.left();
+        const uchar* first = a.coverage->constScanLine(y - a.pixels.top());
+        const uchar* second = b.coverage->constScanLine(y - b.pixels.top());
         for (int x = both.left(); x <= both.right(); ++x) {
-            if (first[x] != 0 && second[x] != 0) {
+            if (first[x - a.pixels.left()] != 0 && second[x - b.pixels.left()] != 0) {
                 return true;
             }
         }

@@ -21,7 +21,7 @@ class QWidget;
 // Large type drawn from its glyphs' coverage: each glyph's is filled from its outline once for
 // each place within a pixel that it is drawn at, and laid where the glyph goes. Qt fills type
 // above 64 pixels from its outlines at every paint, with the same coverage, so the pixels are the
-// same: glyphs that share pixels, as "ff" may, are filled together.
+// same: glyphs that share pixels, as a row of underscores or of lines does, are filled together.
 class GlyphCoverage
 {
 public:

@@ -41,8 +41,8 @@ int largestDifference(const QImage& a, const QImage& b)
 } // namespace
 
 // A label that keeps a picture of its text shows what a plain QLabel of the same text, size, font
-// and flags draws: large type, laid from its glyphs' coverage, differs by a few levels at most,
-// at a few pixels where a glyph's own outlines overlap, as in "d"; the type Qt draws from its own
+// and flags draws: large type, laid from its glyphs' coverage, differs by a few levels at most, at
+// a few pixels of some curves, glyphs that share pixels included; the type Qt draws from its own
 // rendered glyphs, and a selection, are drawn as the QLabel draws them. It follows a new text.
 class TestPictureLabel : public QObject
 {
@@ -96,7 +96,9 @@ void TestPictureLabel::showsWhatAPlainLabelDraws()
 
     const QStringList texts{
         "Step2: Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true. AVA ffi Tj",
-        "Do p3 and p4 lie on different sides of the line through p1 and p2?"};
+        "Do p3 and p4 lie on different sides of the line through p1 and p2?",
+        // Glyphs that share pixels, filled together.
+        QString::fromUtf8("p1 ____ p2 \u2500\u2500\u2500 p3")};
     for (const QString& text : texts) {
         label->setText(text);
         settle();
