@@ -22,7 +22,7 @@ void CheckTheChallenge(benchmark::State& state, int challenge,
                        const std::vector<SegmentPair>& pairs)
 {
     TForm1& window = benchedWindow();
-    action(window, "challenges")->menu()->actions().at(challenge)->trigger();
+    submenuEntries(window, "challenges").at(challenge)->trigger();
     auto* checked = window.findChild<QuestionWindow*>("challengeWindow");
     TimeDistribution times(state);
     std::size_t next = 0;
@@ -43,7 +43,7 @@ void CheckTheChallenge(benchmark::State& state, int challenge,
         }
     }
     // The challenge left chosen for the next benchmark would be chosen again, which unchooses it.
-    action(window, "challenges")->menu()->actions().at(challenge)->trigger();
+    submenuEntries(window, "challenges").at(challenge)->trigger();
 }
 
 } // namespace

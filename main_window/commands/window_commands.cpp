@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -83,6 +84,7 @@ WindowCommands::WindowCommands(QWidget& window)
         ->setShortcutContext(Qt::ApplicationShortcut);
     addMenuKeys();
     keepClickerKeysFromButtons();
+    window.installEventFilter(this); // for the first frame, after which the submenus are filled
     connect(menu.get(), &QMenu::aboutToHide, this, &WindowCommands::menuClosed);
 }
 
@@ -132,6 +134,7 @@ void WindowCommands::offer(const WindowSituation& situation)
 void WindowCommands::popUpMenu(QPoint at, const QWidget& from)
 {
     // The menu is filled as it is first shown, after the window's first frame.
+    fillSubmenus();
     if (menu->isEmpty()) {
         for (QAction* entry : menuEntries) {
             if (entry != nullptr) {
@@ -168,10 +171,7 @@ QAction* WindowCommands::add(Command command, const char* name, const QString& t
 void WindowCommands::addExamples()
 {
     auto* examples = new QMenu(menu.get());
-    for (const ExamplePair& example : examplePairs) {
-        connect(examples->addAction(QString::fromStdString(example.translatedName())),
-                &QAction::triggered, this, [this, &example] { emit exampleChosen(example); });
-    }
+    connect(examples, &QMenu::aboutToShow, this, &WindowCommands::fillSubmenus);
     add(Command::Examples, "examples", tr("Examples"), {})->setMenu(examples);
 }
 
@@ -179,16 +179,33 @@ void WindowCommands::addExamples()
 void WindowCommands::addChallenges()
 {
     auto* list = new QMenu(menu.get());
+    connect(list, &QMenu::aboutToShow, this, &WindowCommands::fillSubmenus);
     challengeChoice = new QActionGroup(this);
     challengeChoice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(challengeChoice, &QActionGroup::triggered, this, &WindowCommands::challengeChosen);
+    add(Command::Challenges, "challenges", tr("Challenges"), {})->setMenu(list);
+}
+
+// The examples' and the challenges' entries, made once the window has shown its first frame, or
+// as soon as one of them is wanted before.
+void WindowCommands::fillSubmenus()
+{
+    if (submenusFilled) {
+        return;
+    }
+    submenusFilled = true;
+    auto* examples = action(Command::Examples)->menu<QMenu*>();
+    for (const ExamplePair& example : examplePairs) {
+        connect(examples->addAction(QString::fromStdString(example.translatedName())),
+                &QAction::triggered, this, [this, &example] { emit exampleChosen(example); });
+    }
+    auto* list = action(Command::Challenges)->menu<QMenu*>();
     for (const Challenge challenge : challenges) {
         QAction* entry = list->addAction(QString::fromStdString(challengeText(challenge)));
         entry->setCheckable(true);
         entry->setData(static_cast<int>(challenge));
         challengeChoice->addAction(entry);
     }
-    connect(challengeChoice, &QActionGroup::triggered, this, &WindowCommands::challengeChosen);
-    add(Command::Challenges, "challenges", tr("Challenges"), {})->setMenu(list);
 }
 
 bool WindowCommands::learnerAnswersFirst() const
@@ -198,6 +215,7 @@ bool WindowCommands::learnerAnswersFirst() const
 
 void WindowCommands::chooseChallenge(Challenge challenge)
 {
+    fillSubmenus();
     for (QAction* entry : challengeChoice->actions()) {
         if (entry->data().toInt() == static_cast<int>(challenge)) {
             entry->setChecked(true);
@@ -226,6 +244,13 @@ void WindowCommands::keepClickerKeysFromButtons()
 
 bool WindowCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &window) {
+        if (event->type() == QEvent::Paint) {
+            window.removeEventFilter(this);
+            QTimer::singleShot(0, this, &WindowCommands::fillSubmenus);
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());

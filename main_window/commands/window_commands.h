@@ -70,6 +70,7 @@ private:
     QAction* add(Command command, const char* name, const QString& text, const QKeySequence& key);
     void addExamples();
     void addChallenges();
+    void fillSubmenus();
     void addMenuKeys();
     void keepClickerKeysFromButtons();
 
@@ -78,4 +79,5 @@ private:
     std::vector<QAction*> menuEntries; // in the menu's order, none where a separator goes
     std::array<QAction*, windowCommands.size()> actions{};
     QActionGroup* challengeChoice = nullptr;
+    bool submenusFilled = false;
 };

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -85,6 +86,15 @@ QString focusedControl()
 QAction* action(const QWidget& window, const char* name)
 {
     return control<QAction>(window, name);
+}
+
+QList<QAction*> submenuEntries(const QWidget& window, const char* name)
+{
+    const QMenu* submenu = action(window, name)->menu<QMenu*>();
+    if (!QTest::qWaitFor([submenu] { return !submenu->actions().isEmpty(); })) {
+        qFatal("the submenu of %s has no entries", name);
+    }
+    return submenu->actions();
 }
 
 void pressKey(QKeyCombination key)

@@ -63,6 +63,9 @@ QString focusedControl();
 
 // The window's command with the object name; a missing one fails the test program.
 QAction* action(const QWidget& window, const char* name);
+// The entries of the command's submenu, the examples' or the challenges', which the window makes
+// once it has shown its first frame.
+QList<QAction*> submenuEntries(const QWidget& window, const char* name);
 // A key pressed where the keyboard focus is, as a user presses it.
 void pressKey(QKeyCombination key);
 

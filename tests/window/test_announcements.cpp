@@ -56,9 +56,9 @@ void TestAnnouncements::eachDefinedPairIsSaid_data()
         });
         clickButton(button(form, buttons::random));
     }) << "first segment from 11, 12 to 13, 14; second segment from 15, 16 to 17, 18";
-    QTest::newRow("an example, with its name") << Doing([](TForm1& form) {
-        action(form, "examples")->menu<QMenu*>()->actions().at(1)->trigger();
-    }) << "Apart: first segment from 40, 60 to 140, 40; second segment from 200, 200 to 320, 260";
+    QTest::newRow("an example, with its name")
+        << Doing([](TForm1& form) { submenuEntries(form, "examples").at(1)->trigger(); })
+        << "Apart: first segment from 40, 60 to 140, 40; second segment from 200, 200 to 320, 260";
     QTest::newRow("a paste") << Doing([](TForm1&) {
         QGuiApplication::clipboard()->setText(QStringLiteral("60 200 160 100 160 100 300 180"));
         pressKey(Qt::CTRL | Qt::Key_V);

@@ -23,10 +23,7 @@ private slots:
 
 private:
     QuestionWindow* window() const { return form->findChild<QuestionWindow*>("challengeWindow"); }
-    QList<QAction*> entries(const char* menu) const
-    {
-        return action(*form, menu)->menu()->actions();
-    }
+    QList<QAction*> entries(const char* menu) const { return submenuEntries(*form, menu); }
     void choose(int challenge)
     {
         entries("challenges").at(challenge)->trigger();

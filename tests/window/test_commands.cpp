@@ -103,12 +103,12 @@ void TestCommands::offeredJustWhenTheyMayBeGiven_data()
     }) << defined + QStringList{"nextPair",     buttons::random, buttons::construct,
                                 buttons::clear, buttons::step,   "step"};
     // A challenge is checked on the pair shown, once one is chosen.
-    QTest::newRow("a challenge chosen, no pair") << Steps([](TForm1& form) {
-        action(form, "challenges")->menu()->actions().front()->trigger();
-    }) << defining + QStringList{"Image1", buttons::random, buttons::construct};
+    QTest::newRow("a challenge chosen, no pair")
+        << Steps([](TForm1& form) { submenuEntries(form, "challenges").front()->trigger(); })
+        << defining + QStringList{"Image1", buttons::random, buttons::construct};
     QTest::newRow("a challenge chosen, a pair shown") << Steps([](TForm1& form) {
         constructPair(form, pairs::typedDefaults);
-        action(form, "challenges")->menu()->actions().front()->trigger();
+        submenuEntries(form, "challenges").front()->trigger();
     }) << defined + QStringList{"checkChallenge", buttons::random, buttons::construct,
                                 buttons::clear,   buttons::step,   "step"};
     QTest::newRow("a step, then Clear")

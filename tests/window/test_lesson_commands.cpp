@@ -395,7 +395,7 @@ void TestLessonCommands::savesThePairsOfTheSessionWithoutALesson()
     QVERIFY(!action(*form, "saveLesson")->isEnabled());
     constructPair(*form, pairs::typedDefaults);
     constructPair(*form, pairs::typedDefaults);
-    action(*form, "examples")->menu()->actions().at(3)->trigger();         // "Parallel"
+    submenuEntries(*form, "examples").at(3)->trigger();                    // "Parallel"
     QCOMPARE(numbersWindowTitle(), QStringLiteral("Numbers of the test")); // no lesson opened
     settle();
     QCOMPARE(said(*form).left(10), QStringLiteral("Parallel: "));

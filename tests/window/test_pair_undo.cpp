@@ -110,7 +110,7 @@ void TestPairUndo::eachWayOfDefiningIsTakenBackAndRedone_data()
         clickButton(button(form, buttons::clear));
     });
     QTest::newRow("an example") << false << Change([](TForm1& form) {
-        action(form, "examples")->menu()->actions().at(3)->trigger();
+        submenuEntries(form, "examples").at(3)->trigger();
     });
     QTest::newRow("a paste") << false << Change([](TForm1& form) {
         QGuiApplication::clipboard()->setText("10 10 20 20 30 30 40 40");

@@ -181,7 +181,7 @@ void TestPresentation::enlargesByTheScreensOwnPixels()
 void TestPresentation::followsTheCommandsAndTheirKeys()
 {
     form->move(screenNamed("full-hd")->geometry().topLeft() + QPoint(40, 40));
-    action(*form, "examples")->menu()->actions().at(3)->trigger(); // "Parallel"
+    submenuEntries(*form, "examples").at(3)->trigger(); // "Parallel"
     button(*form, buttons::step)->setFocus(Qt::TabFocusReason);
     openPresentation();
     QCOMPARE(labelTexts(), QStringLiteral("Parallel | "));

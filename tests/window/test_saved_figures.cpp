@@ -94,7 +94,7 @@ void TestSavedFigures::theFigureSaysWhatItShows_data()
     QTest::addColumn<QString>("descriptionStart");
 
     QTest::newRow("an example after Step 1") << Steps([](TForm1& form, const QTemporaryDir&) {
-        action(form, "examples")->menu()->actions().at(3)->trigger(); // "Parallel"
+        submenuEntries(form, "examples").at(3)->trigger(); // "Parallel"
         step(form);
     }) << "Parallel, after Step 1"
                                              << QString("Parallel, after Step 1. ") +

@@ -242,7 +242,7 @@ void TestTeaching::examplesAndPasteBeginAtStepOne()
         QGuiApplication::clipboard()->setText(QStringLiteral("40 60 140 40 200 200 320 260"));
         pressKey(Qt::CTRL | Qt::Key_V);
     } else {
-        action(*form, "examples")->menu<QMenu*>()->actions().at(1)->trigger();
+        submenuEntries(*form, "examples").at(1)->trigger();
     }
     QCOMPARE(form->state().pair, (SegmentPair{{40, 60}, {140, 40}, {200, 200}, {320, 260}}));
     QCOMPARE(form->state().StepState, 1);
@@ -276,7 +276,7 @@ void TestTeaching::examplesDefineTheirPair()
     QVERIFY(examples != nullptr);
     QCOMPARE(examples->title(), QStringLiteral("Examples"));
     QStringList names;
-    for (QAction* example : examples->actions()) {
+    for (QAction* example : submenuEntries(*form, "examples")) {
         names << example->text();
     }
     QCOMPARE(names, (QStringList{"Crossing", "Apart", "Apart, across the first's line", "Parallel",

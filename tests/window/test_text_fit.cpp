@@ -99,6 +99,7 @@ QStringList textsThatDoNotFit()
     QMenu menu;
     menu.addActions(form.actions());
     misfits.check(QStringLiteral("the menu"), menu.sizeHint().width(), form.width());
+    submenuEntries(form, "examples");
     misfits.check(QStringLiteral("the examples"),
                   action(form, "examples")->menu()->sizeHint().width(), form.width());
 
@@ -250,7 +251,7 @@ void TestTextFit::everyTextShownIsTranslated()
         for (const QAction* entry : form.actions()) {
             shown << entry->text();
         }
-        for (const QAction* example : action(form, "examples")->menu()->actions()) {
+        for (const QAction* example : submenuEntries(form, "examples")) {
             shown << example->text();
         }
         for (int press = 0; press < 5; ++press) {
