@@ -44,6 +44,16 @@ public:
             colour = state.pen().color();
             paintsOtherwise |= state.pen().brush().style() != Qt::SolidPattern;
         }
+        // The text laid as the raster engine lays smooth text over what is there, and only so.
+        if (dirty & QPaintEngine::DirtyOpacity) {
+            paintsOtherwise |= state.opacity() < 1;
+        }
+        if (dirty & QPaintEngine::DirtyCompositionMode) {
+            paintsOtherwise |= state.compositionMode() != QPainter::CompositionMode_SourceOver;
+        }
+        if (dirty & QPaintEngine::DirtyHints) {
+            paintsOtherwise |= !state.renderHints().testFlag(QPainter::TextAntialiasing);
+        }
         // A rectangle clips the text drawn after it, as a text document's does.
         if (dirty & QPaintEngine::DirtyClipPath) {
             paintsOtherwise |= state.clipOperation() != Qt::NoClip;
@@ -73,6 +83,7 @@ public:
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         const QPointF start(qRound(at.x() * 64) / 64.0, qRound(at.y() * 64) / 64.0);
+        paintsOtherwise |= (item.font().styleStrategy() & QFont::NoAntialias) != 0;
         pieces.push_back({transform.map(start), item.text(), item.font(), colour, clip});
     }
 

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,24 @@ QString focusedControl()
 QAction* action(const QWidget& window, const char* name)
 {
     return control<QAction>(window, name);
+}
+
+QImage shownPixels(const QWidget& widget)
+{
+    QCoreApplication::sendPostedEvents();
+    const auto* store = dynamic_cast<const QImage*>(widget.window()->backingStore()->paintDevice());
+    const qreal scale = widget.devicePixelRatio();
+    const QRect onStore(widget.mapTo(widget.window(), QPoint()) * scale, widget.size() * scale);
+    return store->copy(onStore).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage plainLabelPixels(const QWidget& like, const QString& text)
+{
+    QLabel plain(text);
+    plain.setFont(like.font());
+    plain.setPalette(like.palette());
+    plain.resize(like.size());
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QList<QAction*> submenuEntries(const QWidget& window, const char* name)

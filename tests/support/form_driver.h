@@ -80,6 +80,12 @@ void typeInto(SpinEdit* field, const QString& text);
 // Puts the pair into the coordinate fields and presses Construct.
 void constructPair(QWidget& window, const SegmentPair& pair);
 
+// The widget's pixels as its window's backing store holds them after the repaint, so that what a
+// partial repaint left behind counts too.
+QImage shownPixels(const QWidget& widget);
+// The text drawn from scratch by a plain QLabel of the widget's size, font and colours.
+QImage plainLabelPixels(const QWidget& like, const QString& text);
+
 // What the board shows, one image pixel per board pixel.
 QImage boardPixels(const QWidget& window);
 QColor pixelAt(const QImage& image, QPoint p);

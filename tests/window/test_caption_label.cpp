@@ -7,32 +7,8 @@
 #include "tform1.h"
 #include "tform2.h"
 
-#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-// The label's pixels as the window's backing store holds them after the window's first paint.
-QImage shownPixels(const QWidget& label)
-{
-    const auto* store = dynamic_cast<const QImage*>(label.window()->backingStore()->paintDevice());
-    const qreal scale = label.devicePixelRatio();
-    const QRect onStore(label.mapTo(label.window(), QPoint()) * scale, label.size() * scale);
-    return store->copy(onStore).convertToFormat(QImage::Format_RGB32);
-}
-
-// The same text drawn from scratch by a plain QLabel of the same size, font and colours.
-QImage plainLabelPixels(const QLabel& caption)
-{
-    QLabel plain(caption.text());
-    plain.setFont(caption.font());
-    plain.setPalette(caption.palette());
-    plain.resize(caption.size());
-    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 // The captions of both windows, which lay their texts out once, drawn as plain QLabels draw them,
 // pixel for pixel, in every language: run at one, two and one and a half screen pixels per pixel.
@@ -67,7 +43,7 @@ void TestCaptionLabel::drawsAsAPlainLabel()
         settle();
         for (const CaptionLabel* caption : window->findChildren<CaptionLabel*>()) {
             ++captions;
-            if (shownPixels(*caption) != plainLabelPixels(*caption)) {
+            if (shownPixels(*caption) != plainLabelPixels(*caption, caption->text())) {
                 unlike << caption->objectName() + " \"" + caption->text() + "\"";
             }
         }

@@ -5,33 +5,11 @@
 #include "main_window_fixture.h"
 
 #include <QAccessible>
-#include <QBackingStore>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-// The label's pixels as the window's backing store holds them after the repaint, so that what a
-// partial repaint left behind counts too.
-QImage shownPixels(const QWidget& label)
-{
-    QCoreApplication::sendPostedEvents();
-    const auto* store = dynamic_cast<const QImage*>(label.window()->backingStore()->paintDevice());
-    const qreal scale = label.devicePixelRatio();
-    const QRect onStore(label.mapTo(label.window(), QPoint()) * scale, label.size() * scale);
-    return store->copy(onStore).convertToFormat(QImage::Format_RGB32);
-}
-
-// The same text drawn from scratch by a plain QLabel of the same size, font and colours.
-QImage plainLabelPixels(const QWidget& label, const QString& text)
-{
-    QLabel plain(text);
-    plain.setFont(label.font());
-    plain.setPalette(label.palette());
-    plain.resize(label.size());
-    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Pointer positions over the board: along a row and a diagonal one pixel at a time, through each
 // change in the number of digits, then long random jumps.

@@ -5,7 +5,6 @@
 #include "picture_label.h"
 #include "window_style.h"
 
-#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,15 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The label's pixels as its window's backing store holds them after the repaint.
-QImage shownPixels(const QWidget& label)
-{
-    const auto* store = dynamic_cast<const QImage*>(label.window()->backingStore()->paintDevice());
-    const qreal scale = label.devicePixelRatio();
-    const QRect onStore(label.mapTo(label.window(), QPoint()) * scale, label.size() * scale);
-    return store->copy(onStore).convertToFormat(QImage::Format_RGB32);
-}
 
 // The largest difference in a colour channel between two pictures of one size.
 int largestDifference(const QImage& a, const QImage& b)
@@ -94,6 +84,21 @@ void TestPictureLabel::showsWhatAPlainLabelDraws()
     window.resize(pixels * 24, pixels * 8);
     showAndActivate(window);
 
+    // The label's text drawn from scratch by a plain QLabel of its size, font, colours and
+    // flags, with the selection it has.
+    const auto drawnPlainly = [label, &colours] {
+        QLabel plain(label->text());
+        plain.setFont(label->font());
+        plain.setPalette(colours);
+        plain.setWordWrap(true);
+        plain.setAlignment(label->alignment());
+        plain.setTextInteractionFlags(label->textInteractionFlags());
+        plain.resize(label->size());
+        if (label->hasSelectedText()) {
+            plain.setSelection(label->selectionStart(), int(label->selectedText().size()));
+        }
+        return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     const QStringList texts{
         "Step2: Checking if (p1-p3)x(p4-p3)*(p2-p3)x(p4-p3)<=0 is true. AVA ffi Tj",
         "Do p3 and p4 lie on different sides of the line through p1 and p2?",
@@ -102,14 +107,7 @@ void TestPictureLabel::showsWhatAPlainLabelDraws()
     for (const QString& text : texts) {
         label->setText(text);
         settle();
-        QLabel plain(text);
-        plain.setFont(label->font());
-        plain.setPalette(colours);
-        plain.setWordWrap(true);
-        plain.setAlignment(label->alignment());
-        plain.setTextInteractionFlags(label->textInteractionFlags());
-        plain.resize(label->size());
-        const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = drawnPlainly();
         const QImage shown = shownPixels(*label);
         QCOMPARE(shown.size(), expected.size());
         QVERIFY2(largestDifference(shown, expected) <= leeway, qPrintable(text));
@@ -117,17 +115,7 @@ void TestPictureLabel::showsWhatAPlainLabelDraws()
     if (selectable) { // a selection, which Qt draws over its own picture of the text
         label->setSelection(0, 10);
         settle();
-        QLabel plain(label->text());
-        plain.setFont(label->font());
-        plain.setPalette(colours);
-        plain.setWordWrap(true);
-        plain.setAlignment(label->alignment());
-        plain.setTextInteractionFlags(label->textInteractionFlags());
-        plain.resize(label->size());
-        plain.setSelection(0, 10);
-        QCOMPARE(largestDifference(shownPixels(*label),
-                                   plain.grab().toImage().convertToFormat(QImage::Format_RGB32)),
-                 0);
+        QCOMPARE(largestDifference(shownPixels(*label), drawnPlainly()), 0);
     }
 }
 
