@@ -295,11 +295,14 @@ void GlyphCoverage::draw(QImage& picture, const std::vector<Piece>& pieces)
         QImage coverage(reach.size(), QImage::Format_Alpha8);
         coverage.fill(0);
         const std::vector<std::size_t> group = groupsOf(laid);
+        std::vector<std::size_t> members(laid.size());
+        for (const std::size_t first : group) {
+            ++members[first];
+        }
         std::map<std::size_t, QPainterPath> together;
         for (std::size_t i = 0; i < laid.size(); ++i) {
             const Laid& each = laid[i];
-            const bool alone = std::count(group.begin(), group.end(), group[i]) == 1;
-            if (!alone) {
+            if (members[group[i]] > 1) {
                 QPainterPath& outline = together[group[i]];
                 outline.setFillRule(Qt::WindingFill);
                 outline.addPath(each.font.pathForGlyph(each.glyph).translated(each.at));
